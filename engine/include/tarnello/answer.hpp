@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnello_u1 {
+
+// With results as decimals, drops one group of up to three trailing zeros and then a trailing
+// separator from a typed value that holds "," or "."; any other text comes back unchanged.
+[[nodiscard]] std::string NormaliseAnswer(std::string_view typed);
+
+// The solution with its two values swapped ("A; B" becomes "B; A"); a single value unchanged.
+[[nodiscard]] std::string SwappedSolution(std::string_view solution);
+
+// Whether an answer text, built from the normalised boxes, is the solution in either order.
+// A decimal value whose own last decimal is 0 (0.190) is forgiven that zero like a typed one.
+[[nodiscard]] bool AnswerIsCorrect(std::string_view answer, std::string_view solution);
+
+// The correct answer as the verdict shows it: "x = 2", "x = 3 or x = -1", "no solution".
+[[nodiscard]] std::string SolutionDisplay(std::string_view solution);
+
+}  // namespace tarnello_u1

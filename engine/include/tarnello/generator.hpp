@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tarnello/number.hpp"
+
+namespace tarnello_u1 {
+
+// The subscript digits U+2080 to U+2089 in UTF-8; entries 2 to 9 name the bases.
+extern const std::array<std::string_view, 10> SubscriptDigits;
+
+// The text of a*x + b: "0", "7", "-x", "-x + 4", "3x - 5".
+[[nodiscard]] std::string LinearText(std::int32_t a, std::int32_t b);
+
+// Draws a term a*x + b with coefficients from -10 to 10, never a = 0 with b <= 0; with newBase
+// set it first draws the base (2 to 9). Returns the term's text, such as "log₅(2x - 3)".
+std::string LogTerm(std::int32_t& base, bool newBase, std::int32_t& a, std::int32_t& b);
+
+// Draws n from 1 to 10 with base^n <= 100.
+[[nodiscard]] std::int32_t RandomExponent(std::int32_t base);
+
+// One logarithm term; a = b = 0 marks a term the equation's kind does not use.
+struct TTerm {
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+};
+
+// The drawn equation, everything its text and solution follow from.
+//   kind 1: log(A1) = log(A2)          kind 2: log(A1) = n
+//   kind 3: three logarithms, laid out by layout (0, 1, 2) and, for layout 0, sign (0 "-", 1 "+")
+//   kind 4: log(A1) + log(A2) = n (sign 0) or log(A1) - log(A2) = n (sign 1)
+struct TEquation {
+    std::int32_t kind = 1;
+    std::int32_t layout = 0;
+    std::int32_t sign = 0;
+    std::int32_t base = 2;
+    std::array<TTerm, 3> terms{};
+    std::int32_t n = 0;  // the exponent of kinds 2 and 4
+};
+
+// The equation as the learner reads it, such as "log₃(7x - 7) = log₃(x + 8)".
+[[nodiscard]] std::string EquationText(const TEquation& equation);
+
+// Solves the equation with its logarithms taken away and keeps the roots inside the domain of
+// every logarithm, decided on the exact roots. A Remark says why the reduced equation is unusable.
+[[nodiscard]] TEquationResult SolveEquation(const TEquation& equation);
+
+// A series equation with everything that was drawn for it.
+struct TDrawnEquation {
+    TEquation equation;
+    std::string Equation;   // its text
+    std::string Solution;   // the solution text, "no solution" only when that was allowed
+    std::int32_t attempts = 0;  // attempts drawn, the kept one included
+};
+
+// Draws an equation of a kind the level allows (1 to 3) for a series of count equations (at
+// least 1); an equation without solution is allowed with probability about 1 in 5.
+// Throws std::invalid_argument for any other level or count.
+[[nodiscard]] TDrawnEquation DrawEquation(std::int32_t level, std::int32_t count);
+
+// The series' entry: the equation text and its solution text, both replaced.
+void NewEquation(std::int32_t level, std::int32_t count, std::string& equation,
+                 std::string& solution);
+
+}  // namespace tarnello_u1
