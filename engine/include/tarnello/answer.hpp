@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace tarnello_u1 {
 // Whether an answer text, built from the normalised boxes, is the solution in either order.
 // A decimal value whose own last decimal is 0 (0.190) is forgiven that zero like a typed one.
 [[nodiscard]] bool AnswerIsCorrect(std::string_view answer, std::string_view solution);
+
+// The count of a series from its box: 0 when empty, else an optional "-" and decimal digits
+// within 32 bits. Any other text throws std::invalid_argument, "\"text\" is an invalid integer".
+[[nodiscard]] std::int32_t CountFromText(std::string_view text);
 
 // The correct answer as the verdict shows it: "x = 2", "x = 3 or x = -1", "no solution".
 [[nodiscard]] std::string SolutionDisplay(std::string_view solution);

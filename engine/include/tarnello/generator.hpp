@@ -51,9 +51,10 @@ struct TEquation {
 // A series equation with everything that was drawn for it.
 struct TDrawnEquation {
     TEquation equation;
-    std::string Equation;   // its text
-    std::string Solution;   // the solution text, "no solution" only when that was allowed
+    std::string Equation;       // its text
+    std::string Solution;       // the solution text, "no solution" only when that was allowed
     std::int32_t attempts = 0;  // attempts drawn, the kept one included
+    bool noSolutionAllowed = false;
 };
 
 // Draws an equation of a kind the level allows (1 to 3) for a series of count equations (at

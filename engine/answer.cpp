@@ -1,0 +1,82 @@
+#include "tarnello/answer.hpp"
+
+#include <limits>
+#include <stdexcept>
+
+#include "tarnello/number.hpp"
+
+namespace tarnello_u1 {
+
+namespace {
+
+constexpr std::string_view valueSeparator = "; ";
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// Both values of a solution passed through NormaliseAnswer, so that a written "0.190" meets a
+// typed "0.19" (or "0.190", which loses its zero as well).
+std::string NormalisedSolution(std::string_view solution) {
+    const auto at = solution.find(valueSeparator);
+    if (at == std::string_view::npos) return NormaliseAnswer(solution);
+    return NormaliseAnswer(solution.substr(0, at)) + std::string(valueSeparator) +
+           NormaliseAnswer(solution.substr(at + valueSeparator.size()));
+}
+
+}  // namespace
+
+std::string NormaliseAnswer(std::string_view typed) {
+    if (!ResultFormat().Decimal()) return std::string(typed);
+    if (typed.find_first_of(",.") == std::string_view::npos) return std::string(typed);
+    for (const std::string_view zeros : {"000", "00", "0"}) {
+        if (EndsWith(typed, zeros)) {
+            typed.remove_suffix(zeros.size());
+            break;
+        }
+    }
+    if (EndsWith(typed, ",") || EndsWith(typed, ".")) typed.remove_suffix(1);
+    return std::string(typed);
+}
+
+std::string SwappedSolution(std::string_view solution) {
+    const auto at = solution.find(valueSeparator);
+    if (at == std::string_view::npos) return std::string(solution);
+    return std::string(solution.substr(at + valueSeparator.size())) + std::string(valueSeparator) +
+           std::string(solution.substr(0, at));
+}
+
+bool AnswerIsCorrect(std::string_view answer, std::string_view solution) {
+    const std::string written = NormalisedSolution(solution);
+    return answer == written || answer == SwappedSolution(written);
+}
+
+std::int32_t CountFromText(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto invalid = [&] {
+        return std::invalid_argument("\"" + std::string(text) + "\" is an invalid integer");
+    };
+    const bool negative = text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty()) throw invalid();
+    // The magnitude of INT32_MIN is one more than INT32_MAX.
+    const std::int64_t limit =
+        std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') throw invalid();
+        value = value * 10 + (c - '0');
+        if (value > limit) throw invalid();
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::string SolutionDisplay(std::string_view solution) {
+    if (solution == "no solution") return std::string(solution);
+    std::string display = "x = " + std::string(solution);
+    const auto at = display.find(valueSeparator);
+    if (at != std::string::npos) display.replace(at, valueSeparator.size(), " or x = ");
+    return display;
+}
+
+}  // namespace tarnello_u1

@@ -1,0 +1,248 @@
+#include "tarnello/generator.hpp"
+
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+#include "roots.hpp"
+#include "tarnello/random.hpp"
+
+namespace tarnello_u1 {
+
+const std::array<std::string_view, 10> SubscriptDigits = {
+    "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
+    "\u2085", "\u2086", "\u2087", "\u2088", "\u2089",
+};
+
+namespace {
+
+void AppendInteger(std::string& text, std::int64_t value) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    text.append(buffer, end);
+}
+
+void AppendLinear(std::string& text, std::int32_t a, std::int32_t b) {
+    if (a == 0) {
+        AppendInteger(text, b);
+        return;
+    }
+    if (a == -1) {
+        text += '-';
+    } else if (a != 1) {
+        AppendInteger(text, a);
+    }
+    text += 'x';
+    if (b > 0) {
+        text += " + ";
+        AppendInteger(text, b);
+    } else if (b < 0) {
+        text += " - ";
+        AppendInteger(text, -std::int64_t{b});
+    }
+}
+
+void AppendTerm(std::string& text, std::int32_t base, TTerm term) {
+    text += "log";
+    text += SubscriptDigits.at(static_cast<std::size_t>(base));
+    text += '(';
+    AppendLinear(text, term.a, term.b);
+    text += ')';
+}
+
+TTerm DrawTerm() {
+    TTerm term;
+    do {
+        term.a = Random(21) - 10;
+        term.b = Random(21) - 10;
+    } while (term.a == 0 && term.b <= 0);
+    return term;
+}
+
+// base^n for bases 2 to 9 and n up to 10, exact in 64 bits.
+std::int64_t Power(std::int32_t base, std::int32_t n) {
+    std::int64_t p = 1;
+    for (std::int32_t i = 0; i < n; ++i) p *= base;
+    return p;
+}
+
+bool UsesSecondTerm(std::int32_t kind) { return kind != 2; }
+bool UsesThirdTerm(std::int32_t kind) { return kind == 3; }
+bool UsesExponent(std::int32_t kind) { return kind == 2 || kind == 4; }
+
+// The equation with its logarithms taken away: equal logarithms give equal arguments, log(A) = n
+// gives A = P, a sum becomes the product of its arguments, a difference their quotient cleared
+// of its fraction; everything is then moved to one side.
+detail::TRoots ReducedRoots(const TEquation& e) {
+    const auto [a1, b1] = e.terms[0];
+    const auto [a2, b2] = e.terms[1];
+    const auto [a3, b3] = e.terms[2];
+    switch (e.kind) {
+        case 1:
+            return detail::LinearRoots(a1 - a2, b2 - b1);
+        case 2:
+            return detail::LinearRoots(a1, static_cast<std::int32_t>(Power(e.base, e.n)) - b1);
+        case 3:
+            if (e.layout == 1) {  // A1 * A2 = A3
+                return detail::QuadraticRoots(a1 * a2, a1 * b2 + a2 * b1 - a3, b1 * b2 - b3);
+            }
+            if (e.layout == 0 && e.sign == 0) {  // A1 = A2 / A3
+                return detail::QuadraticRoots(a1 * a3, a1 * b3 + a3 * b1 - a2, b1 * b3 - b2);
+            }
+            // A1 = A2 * A3, or A1 / A2 = A3
+            return detail::QuadraticRoots(a2 * a3, a2 * b3 + a3 * b2 - a1, b2 * b3 - b1);
+        default: {
+            const auto p = static_cast<std::int32_t>(Power(e.base, e.n));
+            if (e.sign == 0) return detail::QuadraticRoots(a1 * a2, a1 * b2 + a2 * b1, b1 * b2 - p);
+            return detail::LinearRoots(a1 - a2 * p, b2 * p - b1);
+        }
+    }
+}
+
+bool InDomain(const TEquation& e, detail::TRoot root) {
+    for (const TTerm term : e.terms) {
+        const bool absent = term.a == 0 && term.b == 0;
+        if (!absent && !detail::ArgumentPositive(term.a, term.b, root)) return false;
+    }
+    return true;
+}
+
+// The roots of a solved equation that lie in the domain, in the solver's order.
+detail::TRoots KeptRoots(const TEquation& e, const detail::TRoots& roots) {
+    detail::TRoots kept;
+    for (int i = 0; i < roots.count; ++i) {
+        const detail::TRoot root = roots.roots[static_cast<std::size_t>(i)];
+        if (InDomain(e, root)) kept.roots[static_cast<std::size_t>(kept.count++)] = root;
+    }
+    return kept;
+}
+
+std::string SolutionText(const detail::TRoots& kept) {
+    if (kept.count == 0) return "no solution";
+    std::string text = QuotientText64(kept.roots[0].num, kept.roots[0].den, false);
+    if (kept.count == 2) {
+        text += "; ";
+        text += QuotientText64(kept.roots[1].num, kept.roots[1].den, false);
+    }
+    return text;
+}
+
+std::int32_t KindOf(std::int32_t level, std::int32_t k) {
+    switch (level) {
+        case 1:
+            return 1;
+        case 2:
+            return k <= 2 ? 1 : 2;
+        default:
+            if (k == 0) return 1;
+            if (k <= 2) return 2;
+            return k <= 6 ? 3 : 4;
+    }
+}
+
+}  // namespace
+
+std::string LinearText(std::int32_t a, std::int32_t b) {
+    std::string text;
+    AppendLinear(text, a, b);
+    return text;
+}
+
+std::string LogTerm(std::int32_t& base, bool newBase, std::int32_t& a, std::int32_t& b) {
+    if (newBase) base = Random(8) + 2;
+    const TTerm term = DrawTerm();
+    a = term.a;
+    b = term.b;
+    std::string text;
+    AppendTerm(text, base, term);
+    return text;
+}
+
+std::int32_t RandomExponent(std::int32_t base) {
+    std::int32_t n = 0;
+    do {
+        n = Random(10) + 1;
+    } while (Power(base, n) > 100);
+    return n;
+}
+
+std::string EquationText(const TEquation& e) {
+    std::string text;
+    text.reserve(80);
+    const auto term = [&](std::size_t i) { AppendTerm(text, e.base, e.terms[i]); };
+    const auto exponent = [&] { AppendInteger(text, e.n); };
+    switch (e.kind) {
+        case 1:
+            term(0), text += " = ", term(1);
+            break;
+        case 2:
+            term(0), text += " = ", exponent();
+            break;
+        case 3:
+            if (e.layout == 0) {
+                term(0), text += " = ", term(1), text += e.sign == 0 ? " - " : " + ", term(2);
+            } else {
+                term(0), text += e.layout == 1 ? " + " : " - ", term(1), text += " = ", term(2);
+            }
+            break;
+        default:
+            term(0), text += e.sign == 0 ? " + " : " - ", term(1), text += " = ", exponent();
+            break;
+    }
+    return text;
+}
+
+TEquationResult SolveEquation(const TEquation& equation) {
+    const detail::TRoots roots = ReducedRoots(equation);
+    if (roots.status != detail::TRootsStatus::Solved) {
+        return {{}, std::string(detail::RemarkText(roots.status))};
+    }
+    return {SolutionText(KeptRoots(equation, roots)), {}};
+}
+
+TDrawnEquation DrawEquation(std::int32_t level, std::int32_t count) {
+    if (level < 1 || level > 3) {
+        throw std::invalid_argument("NewEquation: level " + std::to_string(level) +
+                                    " is not 1, 2 or 3");
+    }
+    if (count < 1) {
+        throw std::invalid_argument("NewEquation: count " + std::to_string(count) + " is below 1");
+    }
+    const std::int32_t k = Random(11);
+    TDrawnEquation drawn;
+    TEquation& e = drawn.equation;
+    e.layout = Random(3);
+    e.sign = Random(2);
+    const std::int32_t r = Random(count);
+    // count / 5 rounded to the nearest integer; it is never halfway.
+    drawn.noSolutionAllowed = r <= (std::int64_t{count} + 2) / 5;
+    e.kind = KindOf(level, k);
+
+    detail::TRoots kept;
+    do {
+        detail::TRoots roots;
+        do {
+            ++drawn.attempts;
+            e.base = Random(8) + 2;
+            e.terms[0] = DrawTerm();
+            if (UsesSecondTerm(e.kind)) e.terms[1] = DrawTerm();
+            if (UsesThirdTerm(e.kind)) e.terms[2] = DrawTerm();
+            if (UsesExponent(e.kind)) e.n = RandomExponent(e.base);
+            roots = ReducedRoots(e);
+        } while (roots.status != detail::TRootsStatus::Solved);
+        kept = KeptRoots(e, roots);
+    } while (kept.count == 0 && !drawn.noSolutionAllowed);
+
+    drawn.Equation = EquationText(e);
+    drawn.Solution = SolutionText(kept);
+    return drawn;
+}
+
+void NewEquation(std::int32_t level, std::int32_t count, std::string& equation,
+                 std::string& solution) {
+    TDrawnEquation drawn = DrawEquation(level, count);
+    equation = std::move(drawn.Equation);
+    solution = std::move(drawn.Solution);
+}
+
+}  // namespace tarnello_u1
