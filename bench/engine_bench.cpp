@@ -1,0 +1,156 @@
+// NewEquation per level and format beside the bare draws it consumes: an equation should cost
+// little more than its draws, since a rejected attempt writes no text.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <iomanip>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tarnello/engine.hpp"
+
+namespace {
+
+using namespace tarnello_u1;
+
+constexpr std::int32_t SeriesCount = 10;  // the window's default series
+constexpr std::uint32_t Seed = 20240601;
+
+class TBenchFormat final : public TResultFormat {
+public:
+    explicit TBenchFormat(bool decimal) : decimal_(decimal) {}
+    [[nodiscard]] bool Decimal() const override { return decimal_; }
+    [[nodiscard]] std::string DecimalSeparator() const override { return "."; }
+
+private:
+    bool decimal_;
+};
+
+std::string Case(std::int32_t level, bool decimal) {
+    return "/level:" + std::to_string(level) + (decimal ? "/decimal" : "/fractions");
+}
+
+void NewEquationBench(benchmark::State& state, std::int32_t level, bool decimal) {
+    const TBenchFormat format(decimal);
+    SetResultFormat(&format);
+    SeedRandom(Seed);
+    std::string equation;
+    std::string solution;
+    const std::uint64_t before = RandomDraws();
+    for (auto _ : state) {
+        NewEquation(level, SeriesCount, equation, solution);
+        benchmark::DoNotOptimize(equation.data());
+        benchmark::DoNotOptimize(solution.data());
+        benchmark::ClobberMemory();
+    }
+    const std::uint64_t draws = RandomDraws() - before;
+
+    // NewEquation does not say how many attempts it made: replay the same series untimed.
+    SeedRandom(Seed);
+    const std::uint64_t replayed = RandomDraws();
+    double attempts = 0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        attempts += DrawEquation(level, SeriesCount).attempts;
+    SetResultFormat(nullptr);
+    if (RandomDraws() - replayed != draws) state.SkipWithError("replay drew a different series");
+
+    state.counters["attempts"] = benchmark::Counter(attempts, benchmark::Counter::kAvgIterations);
+    state.counters["draws"] =
+        benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
+}
+
+// Mean draws per equation over a long series from the benchmark's seed, measured once.
+double DrawsPerEquation(std::int32_t level, bool decimal) {
+    static std::map<std::pair<std::int32_t, bool>, double> measured;
+    const auto [at, fresh] = measured.try_emplace({level, decimal}, 0.0);
+    if (fresh) {
+        constexpr int Equations = 200000;
+        const TBenchFormat format(decimal);
+        SetResultFormat(&format);
+        SeedRandom(Seed);
+        const std::uint64_t before = RandomDraws();
+        std::string equation;
+        std::string solution;
+        for (int i = 0; i < Equations; ++i) NewEquation(level, SeriesCount, equation, solution);
+        SetResultFormat(nullptr);
+        at->second = static_cast<double>(RandomDraws() - before) / Equations;
+    }
+    return at->second;
+}
+
+// One iteration makes as many draws as one equation of the level consumes on average.
+void BareDrawsBench(benchmark::State& state, std::int32_t level, bool decimal) {
+    const double perEquation = DrawsPerEquation(level, decimal);
+    SeedRandom(Seed);
+    double owed = 0;
+    for (auto _ : state) {
+        for (owed += perEquation; owed >= 1; owed -= 1) benchmark::DoNotOptimize(Random(21));
+    }
+    state.counters["draws"] = benchmark::Counter(perEquation);
+}
+
+// Prints, after the table, how many times its bare draws each NewEquation case costs.
+class TRatioReporter final : public benchmark::ConsoleReporter {
+public:
+    TRatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                times_[run.benchmark_name()].push_back(run.GetAdjustedCPUTime());
+                const auto draws = run.counters.find("draws");
+                if (draws != run.counters.end()) draws_[run.benchmark_name()] = draws->second;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        for (const std::int32_t level : {1, 2, 3}) {
+            for (const bool decimal : {false, true}) {
+                const std::string c = Case(level, decimal);
+                const auto equation = times_.find("NewEquation" + c);
+                const auto draws = times_.find("BareDraws" + c);
+                if (equation == times_.end() || draws == times_.end()) continue;
+                out << "NewEquation" << c << ": " << std::fixed << std::setprecision(2)
+                    << Mean(equation->second) / Mean(draws->second) << " times the cost of its "
+                    << std::setprecision(1) << draws_["NewEquation" + c] << " bare draws"
+                    << (level == 3 ? " (target: at most 3)" : "") << '\n';
+            }
+        }
+    }
+
+private:
+    static double Mean(const std::vector<double>& values) {
+        double sum = 0;
+        for (const double value : values) sum += value;
+        return sum / static_cast<double>(values.size());
+    }
+
+    std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> draws_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (const std::int32_t level : {1, 2, 3}) {
+        for (const bool decimal : {false, true}) {
+            const std::string c = Case(level, decimal);
+            benchmark::RegisterBenchmark(("NewEquation" + c).c_str(), NewEquationBench, level,
+                                         decimal);
+            benchmark::RegisterBenchmark(("BareDraws" + c).c_str(), BareDrawsBench, level, decimal);
+        }
+    }
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
