@@ -105,7 +105,7 @@ TEST(CountFromText, ConvertsOrNamesTheText) {
         EXPECT_EQ(CountFromText(row.text), row.count) << row.text;
     }
     for (const char* text : {"abc", "2147483648", "-2147483649", "99999999999999999999", "-", " 5",
-                             "5 ", "+5", "1e3", "0x10", "５"}) {
+                             "5 ", "+5", "1e3", "0x10", "５", "1\n"}) {
         try {
             (void)CountFromText(text);
             ADD_FAILURE() << '"' << text << "\" converted";
@@ -113,6 +113,8 @@ TEST(CountFromText, ConvertsOrNamesTheText) {
             EXPECT_EQ(std::string(e.what()), "\"" + std::string(text) + "\" is an invalid integer");
         }
     }
+    // Pasted text may hold a NUL; it converts no more than any other letter.
+    EXPECT_THROW((void)CountFromText(std::string_view("1\0", 2)), std::invalid_argument);
 }
 
 }  // namespace

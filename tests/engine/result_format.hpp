@@ -20,6 +20,7 @@ public:
     [[nodiscard]] std::string DecimalSeparator() const override { return separator_; }
 
     void SetDecimal(bool decimal) { decimal_ = decimal; }
+    void SetSeparator(std::string separator) { separator_ = std::move(separator); }
 
 private:
     bool decimal_;
