@@ -70,63 +70,6 @@ bool UsesSecondTerm(std::int32_t kind) { return kind != 2; }
 bool UsesThirdTerm(std::int32_t kind) { return kind == 3; }
 bool UsesExponent(std::int32_t kind) { return kind == 2 || kind == 4; }
 
-// The equation with its logarithms taken away: equal logarithms give equal arguments, log(A) = n
-// gives A = P, a sum becomes the product of its arguments, a difference their quotient cleared
-// of its fraction; everything is then moved to one side.
-detail::TRoots ReducedRoots(const TEquation& e) {
-    const auto [a1, b1] = e.terms[0];
-    const auto [a2, b2] = e.terms[1];
-    const auto [a3, b3] = e.terms[2];
-    switch (e.kind) {
-        case 1:
-            return detail::LinearRoots(a1 - a2, b2 - b1);
-        case 2:
-            return detail::LinearRoots(a1, static_cast<std::int32_t>(Power(e.base, e.n)) - b1);
-        case 3:
-            if (e.layout == 1) {  // A1 * A2 = A3
-                return detail::QuadraticRoots(a1 * a2, a1 * b2 + a2 * b1 - a3, b1 * b2 - b3);
-            }
-            if (e.layout == 0 && e.sign == 0) {  // A1 = A2 / A3
-                return detail::QuadraticRoots(a1 * a3, a1 * b3 + a3 * b1 - a2, b1 * b3 - b2);
-            }
-            // A1 = A2 * A3, or A1 / A2 = A3
-            return detail::QuadraticRoots(a2 * a3, a2 * b3 + a3 * b2 - a1, b2 * b3 - b1);
-        default: {
-            const auto p = static_cast<std::int32_t>(Power(e.base, e.n));
-            if (e.sign == 0) return detail::QuadraticRoots(a1 * a2, a1 * b2 + a2 * b1, b1 * b2 - p);
-            return detail::LinearRoots(a1 - a2 * p, b2 * p - b1);
-        }
-    }
-}
-
-bool InDomain(const TEquation& e, detail::TRoot root) {
-    for (const TTerm term : e.terms) {
-        const bool absent = term.a == 0 && term.b == 0;
-        if (!absent && !detail::ArgumentPositive(term.a, term.b, root)) return false;
-    }
-    return true;
-}
-
-// The roots of a solved equation that lie in the domain, in the solver's order.
-detail::TRoots KeptRoots(const TEquation& e, const detail::TRoots& roots) {
-    detail::TRoots kept;
-    for (int i = 0; i < roots.count; ++i) {
-        const detail::TRoot root = roots.roots[static_cast<std::size_t>(i)];
-        if (InDomain(e, root)) kept.roots[static_cast<std::size_t>(kept.count++)] = root;
-    }
-    return kept;
-}
-
-std::string SolutionText(const detail::TRoots& kept) {
-    if (kept.count == 0) return "no solution";
-    std::string text = QuotientText64(kept.roots[0].num, kept.roots[0].den, false);
-    if (kept.count == 2) {
-        text += "; ";
-        text += QuotientText64(kept.roots[1].num, kept.roots[1].den, false);
-    }
-    return text;
-}
-
 std::int32_t KindOf(std::int32_t level, std::int32_t k) {
     switch (level) {
         case 1:
@@ -141,6 +84,68 @@ std::int32_t KindOf(std::int32_t level, std::int32_t k) {
 }
 
 }  // namespace
+
+namespace detail {
+
+TReduced Reduce(const TEquation& e) {
+    const auto [a1, b1] = e.terms[0];
+    const auto [a2, b2] = e.terms[1];
+    const auto [a3, b3] = e.terms[2];
+    switch (e.kind) {
+        case 1:
+            return {false, a1 - a2, b2 - b1, 0};
+        case 2:
+            return {false, a1, static_cast<std::int32_t>(Power(e.base, e.n)) - b1, 0};
+        case 3:
+            if (e.layout == 1) {  // A1 * A2 = A3
+                return {true, a1 * a2, a1 * b2 + a2 * b1 - a3, b1 * b2 - b3};
+            }
+            if (e.layout == 0 && e.sign == 0) {  // A1 = A2 / A3
+                return {true, a1 * a3, a1 * b3 + a3 * b1 - a2, b1 * b3 - b2};
+            }
+            // A1 = A2 * A3, or A1 / A2 = A3
+            return {true, a2 * a3, a2 * b3 + a3 * b2 - a1, b2 * b3 - b1};
+        default: {
+            const auto p = static_cast<std::int32_t>(Power(e.base, e.n));
+            if (e.sign == 0) return {true, a1 * a2, a1 * b2 + a2 * b1, b1 * b2 - p};
+            return {false, a1 - a2 * p, b2 * p - b1, 0};
+        }
+    }
+}
+
+TRoots RootsOf(const TReduced& reduced) {
+    return reduced.quadratic ? QuadraticRoots(reduced.a, reduced.b, reduced.c)
+                             : LinearRoots(reduced.a, reduced.b);
+}
+
+bool InDomain(const TEquation& e, TRoot root) {
+    for (const TTerm term : e.terms) {
+        const bool absent = term.a == 0 && term.b == 0;
+        if (!absent && !ArgumentPositive(term.a, term.b, root)) return false;
+    }
+    return true;
+}
+
+TRoots KeptRoots(const TEquation& e, const TRoots& roots) {
+    TRoots kept;
+    for (int i = 0; i < roots.count; ++i) {
+        const TRoot root = roots.roots[static_cast<std::size_t>(i)];
+        if (InDomain(e, root)) kept.roots[static_cast<std::size_t>(kept.count++)] = root;
+    }
+    return kept;
+}
+
+std::string SolutionText(const TRoots& kept) {
+    if (kept.count == 0) return "no solution";
+    std::string text = QuotientText64(kept.roots[0].num, kept.roots[0].den, false);
+    if (kept.count == 2) {
+        text += "; ";
+        text += QuotientText64(kept.roots[1].num, kept.roots[1].den, false);
+    }
+    return text;
+}
+
+}  // namespace detail
 
 std::string LinearText(std::int32_t a, std::int32_t b) {
     std::string text;
@@ -193,11 +198,11 @@ std::string EquationText(const TEquation& e) {
 }
 
 TEquationResult SolveEquation(const TEquation& equation) {
-    const detail::TRoots roots = ReducedRoots(equation);
+    const detail::TRoots roots = detail::RootsOf(detail::Reduce(equation));
     if (roots.status != detail::TRootsStatus::Solved) {
         return {{}, std::string(detail::RemarkText(roots.status))};
     }
-    return {SolutionText(KeptRoots(equation, roots)), {}};
+    return {detail::SolutionText(detail::KeptRoots(equation, roots)), {}};
 }
 
 TDrawnEquation DrawEquation(std::int32_t level, std::int32_t count) {
@@ -228,13 +233,13 @@ TDrawnEquation DrawEquation(std::int32_t level, std::int32_t count) {
             if (UsesSecondTerm(e.kind)) e.terms[1] = DrawTerm();
             if (UsesThirdTerm(e.kind)) e.terms[2] = DrawTerm();
             if (UsesExponent(e.kind)) e.n = RandomExponent(e.base);
-            roots = ReducedRoots(e);
+            roots = detail::RootsOf(detail::Reduce(e));
         } while (roots.status != detail::TRootsStatus::Solved);
-        kept = KeptRoots(e, roots);
+        kept = detail::KeptRoots(e, roots);
     } while (kept.count == 0 && !drawn.noSolutionAllowed);
 
     drawn.Equation = EquationText(e);
-    drawn.Solution = SolutionText(kept);
+    drawn.Solution = detail::SolutionText(kept);
     return drawn;
 }
 

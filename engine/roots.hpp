@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "tarnello/generator.hpp"
 
 namespace tarnello_u1::detail {
 
@@ -38,5 +41,27 @@ struct TRoots {
 
 // Whether a*x + b > 0 at x = root, exactly.
 [[nodiscard]] bool ArgumentPositive(std::int32_t a, std::int32_t b, TRoot root);
+
+// The equation with its logarithms taken away: a*x = b, or a*x^2 + b*x + c = 0. Equal
+// logarithms give equal arguments, log(A) = n gives A = base^n, a sum becomes the product of its
+// arguments, a difference their quotient cleared of its fraction; then all moves to one side.
+struct TReduced {
+    bool quadratic = false;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::int32_t c = 0;
+};
+
+[[nodiscard]] TReduced Reduce(const TEquation& equation);
+[[nodiscard]] TRoots RootsOf(const TReduced& reduced);
+
+// Whether every present argument is positive at the root.
+[[nodiscard]] bool InDomain(const TEquation& equation, TRoot root);
+
+// The roots that lie in the domain, in the solver's order.
+[[nodiscard]] TRoots KeptRoots(const TEquation& equation, const TRoots& roots);
+
+// "no solution", one number text, or two joined by "; ".
+[[nodiscard]] std::string SolutionText(const TRoots& kept);
 
 }  // namespace tarnello_u1::detail
