@@ -93,18 +93,25 @@ void BareDrawsBench(benchmark::State& state, std::int32_t level, bool decimal) {
     state.counters["draws"] = benchmark::Counter(perEquation);
 }
 
-// Prints, after the table, how many times its bare draws each NewEquation case costs.
+// Prints, after the table, how many times its bare draws each NewEquation case costs: the
+// median over repetitions when there are any, else the mean of the runs.
 class TRatioReporter final : public benchmark::ConsoleReporter {
 public:
     TRatioReporter() : ConsoleReporter(OO_None) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.benchmark_name()].push_back(run.GetAdjustedCPUTime());
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            TCase& c = cases_[run.run_name.str()];
+            if (run.run_type == Run::RT_Iteration) {
+                c.runs.push_back(run.GetAdjustedCPUTime());
                 const auto draws = run.counters.find("draws");
-                if (draws != run.counters.end()) draws_[run.benchmark_name()] = draws->second;
+                if (draws != run.counters.end()) c.draws = draws->second;
+            } else if (run.aggregate_name == "median") {
+                c.median = run.GetAdjustedCPUTime();
+                c.draws = run.counters.at("draws");
             }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -114,26 +121,32 @@ public:
         for (const std::int32_t level : {1, 2, 3}) {
             for (const bool decimal : {false, true}) {
                 const std::string c = Case(level, decimal);
-                const auto equation = times_.find("NewEquation" + c);
-                const auto draws = times_.find("BareDraws" + c);
-                if (equation == times_.end() || draws == times_.end()) continue;
+                const auto equation = cases_.find("NewEquation" + c);
+                const auto draws = cases_.find("BareDraws" + c);
+                if (equation == cases_.end() || draws == cases_.end()) continue;
                 out << "NewEquation" << c << ": " << std::fixed << std::setprecision(2)
-                    << Mean(equation->second) / Mean(draws->second) << " times the cost of its "
-                    << std::setprecision(1) << draws_["NewEquation" + c] << " bare draws"
+                    << equation->second.Time() / draws->second.Time() << " times the cost of its "
+                    << std::setprecision(1) << equation->second.draws << " bare draws"
                     << (level == 3 ? " (target: at most 3)" : "") << '\n';
             }
         }
     }
 
 private:
-    static double Mean(const std::vector<double>& values) {
-        double sum = 0;
-        for (const double value : values) sum += value;
-        return sum / static_cast<double>(values.size());
-    }
+    struct TCase {
+        std::vector<double> runs;
+        double median = -1;
+        double draws = 0;
 
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> draws_;
+        [[nodiscard]] double Time() const {
+            if (median >= 0 || runs.empty()) return median;
+            double sum = 0;
+            for (const double run : runs) sum += run;
+            return sum / static_cast<double>(runs.size());
+        }
+    };
+
+    std::map<std::string, TCase> cases_;
 };
 
 }  // namespace
