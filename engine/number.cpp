@@ -46,37 +46,7 @@ UInt128 IntegerSquareRoot(UInt128 v) {
     return root;
 }
 
-}  // namespace
-
-void SetResultFormat(const TResultFormat* format) {
-    currentFormat = format != nullptr ? format : &builtinFormat;
-}
-
-const TResultFormat& ResultFormat() { return *currentFormat; }
-
-std::int32_t GCD(std::int32_t x, std::int32_t y) {
-    if (y == 0) {
-        throw std::invalid_argument("GCD(" + std::to_string(x) + ", 0): the divisor is zero");
-    }
-    // In 64 bits, where INT32_MIN rem -1 is defined; every remainder is smaller than |y|.
-    std::int64_t dividend = x;
-    std::int64_t divisor = y;
-    for (std::int64_t r = dividend % divisor; r != 0; r = dividend % divisor) {
-        dividend = divisor;
-        divisor = r;
-    }
-    return static_cast<std::int32_t>(divisor);
-}
-
-std::string QuotientText(std::int32_t n, std::int32_t d, bool forceDecimal) {
-    return QuotientText64(n, d, forceDecimal);
-}
-
-std::string QuotientText64(std::int64_t n, std::int64_t d, bool forceDecimal) {
-    if (d == 0) {
-        throw std::invalid_argument("QuotientText(" + std::to_string(n) +
-                                    ", 0): the denominator is zero");
-    }
+std::string WriteQuotient(std::int64_t n, std::int64_t d, bool decimal) {
     // 128 bits hold every product below exactly, for any pair of 64-bit terms.
     const Int128 num = n;
     const Int128 den = d;
@@ -85,7 +55,7 @@ std::string QuotientText64(std::int64_t n, std::int64_t d, bool forceDecimal) {
         AppendInteger(text, num / den);
         return text;
     }
-    if (forceDecimal || ResultFormat().Decimal()) {
+    if (decimal) {
         const UInt128 magnitude = Magnitude(num);
         const UInt128 divisor = Magnitude(den);
         int places = 3;
@@ -124,7 +94,50 @@ std::string QuotientText64(std::int64_t n, std::int64_t d, bool forceDecimal) {
     return text;
 }
 
+void RequireDenominator(std::int64_t n, std::int64_t d) {
+    if (d == 0) {
+        throw std::invalid_argument("QuotientText(" + std::to_string(n) +
+                                    ", 0): the denominator is zero");
+    }
+}
+
+}  // namespace
+
+void SetResultFormat(const TResultFormat* format) {
+    currentFormat = format != nullptr ? format : &builtinFormat;
+}
+
+const TResultFormat& ResultFormat() { return *currentFormat; }
+
+std::int32_t GCD(std::int32_t x, std::int32_t y) {
+    if (y == 0) {
+        throw std::invalid_argument("GCD(" + std::to_string(x) + ", 0): the divisor is zero");
+    }
+    // In 64 bits, where INT32_MIN rem -1 is defined; every remainder is smaller than |y|.
+    std::int64_t dividend = x;
+    std::int64_t divisor = y;
+    for (std::int64_t r = dividend % divisor; r != 0; r = dividend % divisor) {
+        dividend = divisor;
+        divisor = r;
+    }
+    return static_cast<std::int32_t>(divisor);
+}
+
+std::string QuotientText(std::int32_t n, std::int32_t d, bool forceDecimal) {
+    return QuotientText64(n, d, forceDecimal);
+}
+
+std::string QuotientText64(std::int64_t n, std::int64_t d, bool forceDecimal) {
+    RequireDenominator(n, d);
+    return WriteQuotient(n, d, forceDecimal || ResultFormat().Decimal());
+}
+
 namespace detail {
+
+std::string ExactText(std::int64_t n, std::int64_t d) {
+    RequireDenominator(n, d);
+    return WriteQuotient(n, d, false);
+}
 
 TRoots LinearRoots(std::int32_t a, std::int32_t b) {
     TRoots result;

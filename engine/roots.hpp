@@ -39,6 +39,9 @@ struct TRoots {
 // The remark that goes with a status, empty for Solved.
 [[nodiscard]] std::string_view RemarkText(TRootsStatus status);
 
+// n/d as an integer or a reduced fraction, whatever the result format.
+[[nodiscard]] std::string ExactText(std::int64_t n, std::int64_t d);
+
 // Whether a*x + b > 0 at x = root, exactly.
 [[nodiscard]] bool ArgumentPositive(std::int32_t a, std::int32_t b, TRoot root);
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tarnello/generator.hpp"
+
+namespace tarnello_u1 {
+
+// The worked solution of an equation, one step a line, in the equation's own notation: the
+// equation; the step that takes its logarithms away; the reduced equation; its exact roots (and
+// their decimal text where the solution was written in decimals); each root against every
+// argument, naming the argument that is zero or negative at a rejected one; the solution.
+// The solution is the text as it was written for the learner.
+[[nodiscard]] std::vector<std::string> WorkedSolution(const TEquation& equation,
+                                                      std::string_view solution);
+
+// When a wrong answer holds the right values only written in another form than the solution
+// asks for (2.5 for 5/2, 6/8 for 3/4, the other decimal separator, two values joined in another
+// way), the one line that says so and names the form; empty for any other answer.
+[[nodiscard]] std::string OtherFormNote(std::string_view answer, const TEquation& equation,
+                                        std::string_view solution);
+
+}  // namespace tarnello_u1
