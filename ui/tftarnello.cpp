@@ -1,0 +1,293 @@
+#include "tftarnello.hpp"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <chrono>
+
+#include "tapplication.hpp"
+#include "tarnello/answer.hpp"
+#include "tarnello/generator.hpp"
+#include "tarnello/random.hpp"
+#include "ui_tftarnello.h"
+
+TfTarnello* fTarnello = nullptr;
+
+namespace {
+
+using namespace tarnello_u1;
+
+const QColor clLime(0, 255, 0);
+const QColor clYellow(255, 255, 0);
+const QColor clRed(255, 0, 0);
+
+// The count box takes digits from the keyboard only; pasted text goes in as it is and is judged
+// by Start, which is why this is not a validator (a validator would refuse the paste).
+class TDigitsFromKeyboard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Shortcuts such as Ctrl+V carry a letter but insert none.
+            if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+            for (const QChar c : key->text()) {
+                if (c.isPrint() && !c.isDigit()) return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Read-only boxes take the colour of the window face, so they read as part of the window. It is
+// a role of the current palette, not a fixed colour, hence set here and not in the form.
+QPalette FormPalette() {
+    QPalette palette;
+    palette.setBrush(QPalette::Base, palette.window());
+    return palette;
+}
+
+void SetTextColour(QLineEdit* box, const QColor& colour) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+}
+
+void SetDefaultTextColour(QLineEdit* box) { box->setPalette(FormPalette()); }
+
+// An auto-exclusive radio button ignores an uncheck while it is the checked one of its group.
+void Deselect(QRadioButton* button) {
+    if (!button->isChecked()) return;
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+}  // namespace
+
+TfTarnello::TfTarnello(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TFTARNELLO>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    move(238, 156);
+    resize(565, 398 + ui->mMenu->heightForWidth(565));
+
+    // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
+    // tenth wider than the face the form was measured in: at 94% its captions fit their places.
+    QFont font = ui->centralWidget->font();
+    font.setPixelSize(17);
+    font.setStretch(94);
+    ui->centralWidget->setFont(font);
+    font = ui->laResult->font();
+    font.setPixelSize(15);
+    ui->laResult->setFont(font);
+
+    // Labels and radio buttons size themselves to their captions from their places in the form.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui->Label1, ui->Label2, ui->Label3, ui->laResult,
+                                         ui->rbSolOne, ui->rbSolTwo, ui->edSolNone}) {
+        control->adjustSize();
+    }
+    for (QLineEdit* box : {ui->edQuestion, ui->edEquation, ui->edEval}) {
+        box->setPalette(FormPalette());
+    }
+    ui->edQuestions->installEventFilter(new TDigitsFromKeyboard(ui->edQuestions));
+
+    Connect(ui->mFileExit, &QAction::triggered, &TfTarnello::mFileExitClick);
+    Connect(ui->mOptionsLevel1, &QAction::triggered, &TfTarnello::mOptionsLevel1Click);
+    Connect(ui->mOptionsLevel2, &QAction::triggered, &TfTarnello::mOptionsLevel2Click);
+    Connect(ui->mOptionsLevel3, &QAction::triggered, &TfTarnello::mOptionsLevel3Click);
+    Connect(ui->mOptionsResultFraction, &QAction::triggered,
+            &TfTarnello::mOptionsResultFractionClick);
+    Connect(ui->mOptionsResultDecimal, &QAction::triggered,
+            &TfTarnello::mOptionsResultDecimalClick);
+    Connect(ui->mHelpAbout, &QAction::triggered, &TfTarnello::mHelpAboutClick);
+    Connect(ui->btStart, &QPushButton::clicked, &TfTarnello::btStartClick);
+    Connect(ui->btSolve, &QPushButton::clicked, &TfTarnello::btSolveClick);
+    Connect(ui->edAnswer1, &QLineEdit::textChanged, &TfTarnello::edAnswer1Change);
+    Connect(ui->edAnswer21, &QLineEdit::textChanged, &TfTarnello::edAnswer21Change);
+    Connect(ui->edAnswer22, &QLineEdit::textChanged, &TfTarnello::edAnswer22Change);
+    for (QLineEdit* box : {ui->edAnswer1, ui->edAnswer21, ui->edAnswer22}) {
+        Connect(box, &QLineEdit::returnPressed, &TfTarnello::edAnswerReturn);
+    }
+    Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
+
+    SetResultFormat(this);
+    ui->btStart->setFocus();
+    FormCreate(this);
+}
+
+TfTarnello::~TfTarnello() {
+    SetResultFormat(nullptr);
+    if (fTarnello == this) fTarnello = nullptr;
+}
+
+bool TfTarnello::Decimal() const { return ui->mOptionsResultDecimal->isChecked(); }
+
+std::string TfTarnello::DecimalSeparator() const {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+template <typename TSender, typename TSignal>
+void TfTarnello::Connect(TSender* sender, TSignal signal, THandler handler) {
+    connect(sender, signal, this,
+            [this, sender, handler] { TApplication::Guard([&] { (this->*handler)(sender); }); });
+}
+
+void TfTarnello::FormCreate(QObject*) {
+    const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    SeedRandom(static_cast<std::uint32_t>(ticks.count()));
+}
+
+void TfTarnello::mFileExitClick(QObject*) { close(); }
+
+// A checkable action has already toggled its own mark; each handler sets the whole group.
+void TfTarnello::mOptionsLevel1Click(QObject*) {
+    ui->mOptionsLevel1->setChecked(true);
+    ui->mOptionsLevel2->setChecked(false);
+    ui->mOptionsLevel3->setChecked(false);
+}
+
+void TfTarnello::mOptionsLevel2Click(QObject*) {
+    ui->mOptionsLevel1->setChecked(false);
+    ui->mOptionsLevel2->setChecked(true);
+    ui->mOptionsLevel3->setChecked(false);
+}
+
+void TfTarnello::mOptionsLevel3Click(QObject*) {
+    ui->mOptionsLevel1->setChecked(false);
+    ui->mOptionsLevel2->setChecked(false);
+    ui->mOptionsLevel3->setChecked(true);
+}
+
+void TfTarnello::mOptionsResultFractionClick(QObject*) {
+    ui->mOptionsResultFraction->setChecked(true);
+    ui->mOptionsResultDecimal->setChecked(false);
+    ui->laResult->setText(QStringLiteral("Results as reduced fractions!"));
+    ui->laResult->adjustSize();
+}
+
+void TfTarnello::mOptionsResultDecimalClick(QObject*) {
+    ui->mOptionsResultFraction->setChecked(false);
+    ui->mOptionsResultDecimal->setChecked(true);
+    ui->laResult->setText(QStringLiteral("Results as numbers rounded to 3 decimals!"));
+    ui->laResult->adjustSize();
+}
+
+void TfTarnello::mHelpAboutClick(QObject*) {
+    QMessageBox::information(this, QStringLiteral("About \"Tarnello\""),
+                             QStringLiteral("Ovasto: Logarithm equations.\n\nVersion %1")
+                                 .arg(QStringLiteral(TARNELLO_VERSION)));
+}
+
+void TfTarnello::btStartClick(QObject*) {
+    const QString caption = ui->btStart->text();
+    if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
+        const std::int32_t count = CountFromText(Text(ui->edQuestions));
+        iQuestions = count;
+        if (count < 1) {
+            // Without a count there is no series to run and no rate to divide out: say so.
+            SetDefaultTextColour(ui->edEval);
+            ui->edEval->setText(QStringLiteral("Enter a number of equations from 1 upwards."));
+            return;
+        }
+        iLevel = ui->mOptionsLevel1->isChecked() ? 1 : ui->mOptionsLevel2->isChecked() ? 2 : 3;
+        iQuestion = 0;
+        iCorrect = 0;
+        ui->btStart->setText(QStringLiteral("Next"));
+    }
+
+    // Clearing a box reaches its change handler, which selects a radio button: deselect after.
+    ui->edAnswer1->clear();
+    ui->edAnswer21->clear();
+    ui->edAnswer22->clear();
+    ui->edEval->clear();
+    SetDefaultTextColour(ui->edEval);
+    Deselect(ui->rbSolOne);
+    Deselect(ui->rbSolTwo);
+    Deselect(ui->edSolNone);
+
+    ++iQuestion;
+    if (iQuestion <= iQuestions) {
+        ui->edQuestion->setText(QStringLiteral("Equation %1 / %2").arg(iQuestion).arg(iQuestions));
+        NewEquation(iLevel, iQuestions, sEquation, sSolution);
+        ui->edEquation->setText(Text(sEquation));
+        ui->btSolve->setEnabled(true);
+        ui->edAnswer1->setFocus();
+    } else {
+        ShowEvaluation();
+    }
+}
+
+void TfTarnello::ShowEvaluation() {
+    const auto rate =
+        static_cast<std::int32_t>(static_cast<std::int64_t>(iCorrect) * 100 / iQuestions);
+    SetTextColour(ui->edEval, rate >= 60 ? clLime : rate >= 50 ? clYellow : clRed);
+    ui->edEval->setText(
+        QStringLiteral("Correct answers = %1; Success = %2%").arg(iCorrect).arg(rate));
+    ui->edQuestion->setText(QStringLiteral("Equation 0 / 0"));
+    ui->edEquation->clear();
+    ui->btStart->setText(QStringLiteral("Restart"));
+    // An equation passed over with Next is not scored once the score is out.
+    ui->btSolve->setEnabled(false);
+}
+
+void TfTarnello::btSolveClick(QObject*) {
+    if (ui->rbSolOne->isChecked()) {
+        sAnswer = NormaliseAnswer(Text(ui->edAnswer1));
+    } else if (ui->rbSolTwo->isChecked()) {
+        sAnswer =
+            NormaliseAnswer(Text(ui->edAnswer21)) + "; " + NormaliseAnswer(Text(ui->edAnswer22));
+    } else if (ui->edSolNone->isChecked()) {
+        sAnswer = "no solution";
+    } else {
+        sAnswer = "?";
+    }
+    sSolution2 = SwappedSolution(sSolution);
+
+    if (AnswerIsCorrect(sAnswer, sSolution)) {
+        SetTextColour(ui->edEval, clLime);
+        ui->edEval->setText(QStringLiteral("Your answer is correct!"));
+        ++iCorrect;
+    } else {
+        SetTextColour(ui->edEval, clRed);
+        sSolution = SolutionDisplay(sSolution);
+        ui->edEval->setText(QStringLiteral("False! Correct answer: ") + Text(sSolution));
+    }
+
+    ui->btSolve->setEnabled(false);
+    if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
+}
+
+void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }
+
+void TfTarnello::edAnswer21Change(QObject*) { ui->rbSolTwo->setChecked(true); }
+
+void TfTarnello::edAnswer22Change(QObject*) { ui->rbSolTwo->setChecked(true); }
+
+// Solve only counts a choice that was made, so a second Return on a fresh equation does nothing.
+void TfTarnello::edAnswerReturn(QObject*) {
+    if (ui->btSolve->isEnabled()) {
+        if (ui->rbSolOne->isChecked() || ui->rbSolTwo->isChecked() || ui->edSolNone->isChecked()) {
+            ui->btSolve->click();
+        }
+    } else {
+        ui->btStart->click();
+    }
+}
+
+void TfTarnello::edQuestionsReturn(QObject*) {
+    const QString caption = ui->btStart->text();
+    if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
+        ui->btStart->click();
+    }
+}

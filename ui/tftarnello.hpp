@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tarnello/number.hpp"
+
+namespace Ui {
+class TFTARNELLO;
+}
+
+// The practice window. It owns the state of a series; the caption of btStart says where the series
+// stands and the menu's check marks are the options, so neither has a copy here. The engine learns
+// the result format by asking the window through the TResultFormat seam.
+class TfTarnello : public QMainWindow, public tarnello_u1::TResultFormat {
+public:
+    explicit TfTarnello(QWidget* parent = nullptr);
+    ~TfTarnello() override;
+
+    [[nodiscard]] bool Decimal() const override;
+    [[nodiscard]] std::string DecimalSeparator() const override;
+
+private:
+    using THandler = void (TfTarnello::*)(QObject* sender);
+
+    // Each handler is passed the object whose event it answers, and ignores it.
+    void FormCreate(QObject* sender);
+    void mFileExitClick(QObject* sender);
+    void mOptionsLevel1Click(QObject* sender);
+    void mOptionsLevel2Click(QObject* sender);
+    void mOptionsLevel3Click(QObject* sender);
+    void mOptionsResultFractionClick(QObject* sender);
+    void mOptionsResultDecimalClick(QObject* sender);
+    void mHelpAboutClick(QObject* sender);
+    void btStartClick(QObject* sender);
+    void btSolveClick(QObject* sender);
+    void edAnswer1Change(QObject* sender);
+    void edAnswer21Change(QObject* sender);
+    void edAnswer22Change(QObject* sender);
+
+    // The keyboard loop: Return answers, then moves on.
+    void edAnswerReturn(QObject* sender);
+    void edQuestionsReturn(QObject* sender);
+
+    template <typename TSender, typename TSignal>
+    void Connect(TSender* sender, TSignal signal, THandler handler);
+    void ShowEvaluation();
+
+    std::unique_ptr<Ui::TFTARNELLO> ui;
+
+    std::int32_t iQuestions = 0;
+    std::int32_t iLevel = 0;
+    std::int32_t iQuestion = 0;
+    std::int32_t iCorrect = 0;
+    std::string sEquation;
+    std::string sSolution;
+    std::string sSolution2;
+    std::string sAnswer;
+};
+
+// The one practice window of the program.
+extern TfTarnello* fTarnello;
