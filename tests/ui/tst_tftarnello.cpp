@@ -1,0 +1,803 @@
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "tarnello/engine.hpp"
+#include "tftarnello.hpp"
+
+using namespace tarnello_u1;
+
+namespace {
+
+const QColor clLime(0, 255, 0);
+const QColor clYellow(255, 255, 0);
+const QColor clRed(255, 0, 0);
+
+struct TDrawn {
+    QString equation;
+    QString solution;
+};
+
+// The equation the window's next NewEquation draws: drawn here first, then the seed is set again.
+TDrawn Prepare(std::uint32_t seed, int level, int count) {
+    std::string equation;
+    std::string solution;
+    SeedRandom(seed);
+    NewEquation(level, count, equation, solution);
+    SeedRandom(seed);
+    return {QString::fromStdString(equation), QString::fromStdString(solution)};
+}
+
+// The first seed whose equation fits; 0 when none of the first many does.
+std::uint32_t FindSeed(int level, int count, const std::function<bool(const TDrawn&)>& fits) {
+    for (std::uint32_t seed = 1; seed < 200000; ++seed) {
+        if (fits(Prepare(seed, level, count))) return seed;
+    }
+    return 0;
+}
+
+QString ShownSolution(const QString& solution) {
+    if (solution == QLatin1String("no solution")) return solution;
+    return QStringLiteral("x = ") + QString(solution).replace(QLatin1String("; "), " or x = ");
+}
+
+// Closes the first modal message box that opens while it lives, noting what the box showed.
+class TDialogWatch {
+public:
+    TDialogWatch() {
+        QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
+        timer.start(0);
+    }
+
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+
+private:
+    void Look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        timer.stop();
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->done(QMessageBox::Ok);
+    }
+
+    QTimer timer;
+};
+
+}  // namespace
+
+class TestTfTarnello : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfTarnello> window;
+    QPushButton* btStart = nullptr;
+    QPushButton* btSolve = nullptr;
+    QLineEdit* edQuestions = nullptr;
+    QLineEdit* edQuestion = nullptr;
+    QLineEdit* edEquation = nullptr;
+    QLineEdit* edEval = nullptr;
+    QLineEdit* edAnswer1 = nullptr;
+    QLineEdit* edAnswer21 = nullptr;
+    QLineEdit* edAnswer22 = nullptr;
+    QRadioButton* rbSolOne = nullptr;
+    QRadioButton* rbSolTwo = nullptr;
+    QRadioButton* edSolNone = nullptr;
+    QLabel* laResult = nullptr;
+
+    template <typename T>
+    T* Find(const char* name) const {
+        auto* object = window->findChild<T*>(QLatin1String(name));
+        if (object == nullptr) qFatal("no %s in the window", name);
+        return object;
+    }
+
+    void Trigger(const char* action) const { Find<QAction>(action)->trigger(); }
+
+    static void Click(QAbstractButton* button) {
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          radio ? QPoint(8, button->height() / 2) : button->rect().center());
+    }
+
+    QRadioButton* Chosen() const {
+        for (QRadioButton* button : {rbSolOne, rbSolTwo, edSolNone}) {
+            if (button->isChecked()) return button;
+        }
+        return nullptr;
+    }
+
+    void SetCount(const QString& text) const { edQuestions->setText(text); }
+
+    // Shows the next equation with a known seed and says which it is.
+    TDrawn Next(std::uint32_t seed, int level, int count) const {
+        const TDrawn drawn = Prepare(seed, level, count);
+        Click(btStart);
+        return drawn;
+    }
+
+    // Types the right answer in the boxes that fit it, without pressing Solve.
+    QLineEdit* TypeRight(const QString& solution) const {
+        if (solution == QLatin1String("no solution")) {
+            Click(edSolNone);
+            return edAnswer1;
+        }
+        const QStringList values = solution.split(QStringLiteral("; "));
+        if (values.size() == 1) {
+            QTest::keyClicks(edAnswer1, solution);
+            return edAnswer1;
+        }
+        QTest::keyClicks(edAnswer21, values[0]);
+        QTest::keyClicks(edAnswer22, values[1]);
+        return edAnswer22;
+    }
+
+    void VerifyDefaultColour(const QLineEdit* box) const {
+        QCOMPARE(box->palette().color(QPalette::Text),
+                 QApplication::palette().color(QPalette::Text));
+        QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
+    }
+
+    void VerifyFreshEquation(const TDrawn& drawn, int number, int count) const {
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation %1 / %2").arg(number).arg(count));
+        QCOMPARE(edEquation->text(), drawn.equation);
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        QVERIFY(btSolve->isEnabled());
+        QVERIFY(edAnswer1->hasFocus());
+        QVERIFY(edAnswer1->text().isEmpty());
+        QVERIFY(edAnswer21->text().isEmpty());
+        QVERIFY(edAnswer22->text().isEmpty());
+        QCOMPARE(Chosen(), nullptr);
+        QVERIFY(edEval->text().isEmpty());
+        VerifyDefaultColour(edEval);
+    }
+
+    void VerifyEvaluation(const QString& text, const QColor& colour) const {
+        QCOMPARE(edEval->text(), text);
+        QCOMPARE(edEval->palette().color(QPalette::Text), colour);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 0 / 0"));
+        QVERIFY(edEquation->text().isEmpty());
+        QCOMPARE(btStart->text(), QStringLiteral("Restart"));
+        QVERIFY(!btSolve->isEnabled());
+    }
+
+    // A series of one, answered right or left unanswered, ending at Restart.
+    void RunShortSeries(bool right) const {
+        SetCount(QStringLiteral("1"));
+        const TDrawn drawn = Next(7, 3, 1);
+        if (right) {
+            TypeRight(drawn.solution);
+            Click(btSolve);
+        }
+        Click(btStart);
+        QCOMPARE(btStart->text(), QStringLiteral("Restart"));
+    }
+
+private slots:
+    void initTestCase() {
+        // Closing or deleting the window must not end the event loops that the dialogs run.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init() {
+        window = std::make_unique<TfTarnello>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        btStart = Find<QPushButton>("btStart");
+        btSolve = Find<QPushButton>("btSolve");
+        edQuestions = Find<QLineEdit>("edQuestions");
+        edQuestion = Find<QLineEdit>("edQuestion");
+        edEquation = Find<QLineEdit>("edEquation");
+        edEval = Find<QLineEdit>("edEval");
+        edAnswer1 = Find<QLineEdit>("edAnswer1");
+        edAnswer21 = Find<QLineEdit>("edAnswer21");
+        edAnswer22 = Find<QLineEdit>("edAnswer22");
+        rbSolOne = Find<QRadioButton>("rbSolOne");
+        rbSolTwo = Find<QRadioButton>("rbSolTwo");
+        edSolNone = Find<QRadioButton>("edSolNone");
+        laResult = Find<QLabel>("laResult");
+    }
+
+    void cleanup() { window.reset(); }
+
+    void windowAsDesigned() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Ovasto"));
+        QCOMPARE(window->pos(), QPoint(238, 156));
+        QCOMPARE(window->centralWidget()->size(), QSize(565, 398));
+        QCOMPARE(window->centralWidget()->y(), window->menuBar()->height());
+        QCOMPARE(window->menuBar()->objectName(), QStringLiteral("mMenu"));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+        QVERIFY(btStart->hasFocus());
+        QVERIFY(!btSolve->isEnabled());
+        QCOMPARE(Chosen(), nullptr);
+        QVERIFY(edQuestions->alignment().testFlag(Qt::AlignHCenter));
+        for (QLineEdit* box : {edQuestion, edEquation, edEval}) {
+            QVERIFY(box->isReadOnly());
+            VerifyDefaultColour(box);
+        }
+        for (QLineEdit* box : {edQuestions, edQuestion, edEquation, edEval}) {
+            QVERIFY(!(box->focusPolicy() & Qt::TabFocus));
+        }
+        for (QLineEdit* box :
+             {edQuestions, edQuestion, edEquation, edEval, edAnswer1, edAnswer21, edAnswer22}) {
+            QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+        }
+        QVERIFY(laResult->autoFillBackground());
+        QCOMPARE(laResult->palette().color(QPalette::Window), QColor(192, 192, 192));
+    }
+
+    void controlsAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        auto row = [](const char* name, QRect geometry, const char* text, int pixels, bool bold) {
+            QTest::newRow(name) << name << geometry << text << pixels << bold;
+        };
+        row("Label1", {199, 11, 167, 23}, "Logarithm Equations", 17, true);
+        row("Label3", {8, 60, 163, 23}, "Number of equations", 17, false);
+        row("edQuestions", {180, 56, 44, 31}, "10", 17, false);
+        row("edQuestion", {8, 104, 144, 31}, "Equation 0 / 0", 17, false);
+        row("edEquation", {160, 104, 396, 31}, "", 17, false);
+        row("Label2", {8, 152, 248, 23}, "Your solution to this equation ?", 17, true);
+        row("rbSolOne", {16, 186, 131, 27}, " One solution:", 17, false);
+        row("edAnswer1", {160, 184, 64, 31}, "", 17, false);
+        row("rbSolTwo", {16, 226, 137, 27}, " Two solutions:", 17, false);
+        row("edAnswer21", {160, 224, 64, 31}, "", 17, false);
+        row("edAnswer22", {240, 224, 64, 31}, "", 17, false);
+        row("edSolNone", {16, 264, 118, 27}, " No solution", 17, false);
+        row("edEval", {8, 307, 548, 31}, "", 17, false);
+        row("laResult", {8, 355, 187, 20}, "Results as reduced fractions!", 15, false);
+        row("btStart", {336, 355, 100, 31}, "Start", 17, false);
+        row("btSolve", {456, 355, 100, 31}, "Solve", 17, false);
+    }
+
+    void controlsAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        auto* control = Find<QWidget>(qPrintable(name));
+        QCOMPARE(control->parentWidget(), window->centralWidget());
+        if (qobject_cast<QLabel*>(control) != nullptr ||
+            qobject_cast<QRadioButton*>(control) != nullptr) {
+            // Sized to the caption, from the form's place.
+            QCOMPARE(control->pos(), geometry.topLeft());
+            QCOMPARE(control->size(), control->sizeHint());
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
+        QCOMPARE(control->property("text").toString(), text);
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("DejaVu Sans"));
+    }
+
+    // A caption that outgrows its place would run under the box beside it.
+    void captionsFitTheirPlaces() {
+        QVERIFY(Find<QLabel>("Label3")->geometry().right() < edQuestions->x());
+        QVERIFY(rbSolOne->geometry().right() < edAnswer1->x());
+        QVERIFY(rbSolTwo->geometry().right() < edAnswer21->x());
+        Trigger("mOptionsResultDecimal");
+        QVERIFY(laResult->geometry().right() < btStart->x());
+    }
+
+    void menuAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("mark");  // -1: no check mark; 0, 1: unmarked, marked
+        auto row = [](const char* name, const char* under, int position, const char* caption,
+                      int mark) {
+            QTest::newRow(name) << name << under << position << caption << mark;
+        };
+        row("mFile", "mMenu", 0, "File", -1);
+        row("mFileExit", "mFile", 0, "Exit", -1);
+        row("mOptions", "mMenu", 1, "Options", -1);
+        row("mOptionsLevel", "mOptions", 0, "Level", -1);
+        row("mOptionsLevel1", "mOptionsLevel", 0, "Elementary", 0);
+        row("mOptionsLevel2", "mOptionsLevel", 1, "Simple", 0);
+        row("mOptionsLevel3", "mOptionsLevel", 2, "Intermediate", 1);
+        row("mOptionsResult", "mOptions", 1, "Results", -1);
+        row("mOptionsResultFraction", "mOptionsResult", 0, "Fraction", 1);
+        row("mOptionsResultDecimal", "mOptionsResult", 1, "Decimal", 0);
+        row("mHelp", "mMenu", 2, "Help", -1);
+        row("mHelpAbout", "mHelp", 0, "About", -1);
+    }
+
+    void menuAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QString, under);
+        QFETCH(int, position);
+        QFETCH(QString, caption);
+        QFETCH(int, mark);
+        auto* menu = window->findChild<QMenu*>(name);
+        QAction* item = menu != nullptr ? menu->menuAction() : Find<QAction>(qPrintable(name));
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(Find<QWidget>(qPrintable(under))->actions().indexOf(item), position);
+        QCOMPARE(item->isCheckable(), mark >= 0);
+        QCOMPARE(item->isChecked(), mark == 1);
+        QCOMPARE(item->actionGroup(), nullptr);
+    }
+
+    // The chain follows the form; Qt lets Tab enter a radio group once, arrows move inside it.
+    void tabOrder() {
+        const QStringList stops = {"btStart",     "btSolve",    "rbSolOne",   "edAnswer1",
+                                   "rbSolTwo",    "edAnswer21", "edAnswer22", "edSolNone",
+                                   "edQuestions", "edQuestion", "edEquation", "edEval"};
+        QStringList chain;
+        for (QWidget* w = btStart->nextInFocusChain(); w != btStart; w = w->nextInFocusChain()) {
+            if (stops.contains(w->objectName())) chain << w->objectName();
+        }
+        QCOMPARE(chain, stops.mid(1));
+
+        SetCount(QStringLiteral("3"));
+        Next(1, 3, 3);
+        btStart->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"btSolve", "rbSolOne", "edAnswer1", "edAnswer21",
+                                       "edAnswer22", "btStart"}));
+        rbSolOne->setFocus();
+        QTest::keyClick(rbSolOne, Qt::Key_Down);
+        QVERIFY(rbSolTwo->hasFocus());
+    }
+
+    void startShowsFirstEquation() {
+        const TDrawn drawn = Next(11, 3, 10);
+        VerifyFreshEquation(drawn, 1, 10);
+    }
+
+    // Whatever the learner left in the boxes, the next equation starts clean.
+    void nextClearsTheAnswer() {
+        SetCount(QStringLiteral("3"));
+        Next(1, 3, 3);
+        QTest::keyClicks(edAnswer1, QStringLiteral("5"));
+        QTest::keyClicks(edAnswer21, QStringLiteral("1"));
+        QTest::keyClicks(edAnswer22, QStringLiteral("2"));
+        QCOMPARE(Chosen(), rbSolTwo);
+        Click(btSolve);
+        QCOMPARE(edEval->palette().color(QPalette::Text), clRed);
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        QVERIFY(!btSolve->isEnabled());
+        VerifyFreshEquation(Next(2, 3, 3), 2, 3);
+
+        QTest::keyClicks(edAnswer1, QStringLiteral("5"));
+        Click(edSolNone);
+        VerifyFreshEquation(Next(3, 3, 3), 3, 3);
+    }
+
+    void evaluation_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("1 of 1") << 1 << 1 << "Correct answers = 1; Success = 100%" << clLime;
+        QTest::newRow("0 of 1") << 1 << 0 << "Correct answers = 0; Success = 0%" << clRed;
+        QTest::newRow("2 of 3") << 3 << 2 << "Correct answers = 2; Success = 66%" << clLime;
+        QTest::newRow("3 of 5") << 5 << 3 << "Correct answers = 3; Success = 60%" << clLime;
+        QTest::newRow("10 of 17") << 17 << 10 << "Correct answers = 10; Success = 58%" << clYellow;
+        QTest::newRow("1 of 2") << 2 << 1 << "Correct answers = 1; Success = 50%" << clYellow;
+        QTest::newRow("49 of 100") << 100 << 49 << "Correct answers = 49; Success = 49%" << clRed;
+    }
+
+    void evaluation() {
+        QFETCH(int, count);
+        QFETCH(int, correct);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        SetCount(QString::number(count));
+        for (int i = 1; i <= count; ++i) {
+            const TDrawn drawn = Next(static_cast<std::uint32_t>(i), 3, count);
+            QCOMPARE(edQuestion->text(), QStringLiteral("Equation %1 / %2").arg(i).arg(count));
+            // The right answers first, then wrong ones: Solve with no choice made.
+            if (i <= correct) TypeRight(drawn.solution);
+            Click(btSolve);
+            QCOMPARE(edEval->palette().color(QPalette::Text), i <= correct ? clLime : clRed);
+            QCOMPARE(btStart->text(),
+                     i < count ? QStringLiteral("Next") : QStringLiteral("Evaluation"));
+        }
+        Click(btStart);
+        VerifyEvaluation(text, colour);
+    }
+
+    void nextOnLastEquation() {
+        SetCount(QStringLiteral("2"));
+        const TDrawn drawn = Next(1, 3, 2);
+        TypeRight(drawn.solution);
+        Click(btSolve);
+        Next(2, 3, 2);
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        Click(btStart);
+        VerifyEvaluation(QStringLiteral("Correct answers = 1; Success = 50%"), clYellow);
+    }
+
+    void restartWithNewCountAndLevel() {
+        RunShortSeries(true);
+        SetCount(QStringLiteral("3"));
+        Trigger("mOptionsLevel1");
+        const TDrawn first = Next(5, 1, 3);
+        VerifyFreshEquation(first, 1, 3);
+        TypeRight(first.solution);
+        Click(btSolve);
+        Next(6, 1, 3);
+        Next(7, 1, 3);
+        Click(btStart);
+        // The right answer of the earlier series is not counted again.
+        VerifyEvaluation(QStringLiteral("Correct answers = 1; Success = 33%"), clRed);
+    }
+
+    void changesDuringSeriesWaitForRestart() {
+        const std::uint32_t seed = FindSeed(3, 10, [](const TDrawn& drawn) {
+            return drawn.equation != Prepare(1, 2, 10).equation;
+        });
+        Next(1, 3, 10);
+        edQuestions->setText(QStringLiteral("abc"));
+        Trigger("mOptionsLevel2");
+        const TDialogWatch dialog;
+        const TDrawn drawn = Next(seed, 3, 10);
+        QVERIFY(!dialog.seen);
+        VerifyFreshEquation(drawn, 2, 10);
+    }
+
+    void countNotANumber_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("afterSeries");
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("digits and a letter") << "12a" << false;
+        QTest::newRow("blank inside") << "1 0" << false;
+        QTest::newRow("one above 32 bits") << "2147483648" << false;
+        QTest::newRow("far above 32 bits") << "99999999999" << false;
+        QTest::newRow("letters at Restart") << "abc" << true;
+    }
+
+    void countNotANumber() {
+        QFETCH(QString, count);
+        QFETCH(bool, afterSeries);
+        if (afterSeries) RunShortSeries(false);
+        const QString caption = btStart->text();
+        const QString evaluation = edEval->text();
+        const QColor colour = edEval->palette().color(QPalette::Text);
+        SetCount(count);
+        const TDialogWatch dialog;
+        Click(btStart);
+        QVERIFY(dialog.seen);
+        QCOMPARE(dialog.text, QStringLiteral("\"%1\" is an invalid integer").arg(count));
+        QCOMPARE(dialog.icon, QMessageBox::Critical);
+        QCOMPARE(btStart->text(), caption);
+        QCOMPARE(edEval->text(), evaluation);
+        QCOMPARE(edEval->palette().color(QPalette::Text), colour);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 0 / 0"));
+        QVERIFY(!btSolve->isEnabled());
+        // The program goes on. (The offscreen platform does not hand activation back by itself.)
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        SetCount(QStringLiteral("2"));
+        VerifyFreshEquation(Next(1, 3, 2), 1, 2);
+    }
+
+    void countBelowOne_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("afterSeries");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("negative") << "-3" << false;
+        QTest::newRow("empty at Restart") << "" << true;
+        QTest::newRow("zero at Restart") << "0" << true;
+    }
+
+    void countBelowOne() {
+        QFETCH(QString, count);
+        QFETCH(bool, afterSeries);
+        if (afterSeries) RunShortSeries(true);
+        const QString caption = btStart->text();
+        SetCount(count);
+        const TDialogWatch dialog;
+        Click(btStart);
+        QVERIFY(!dialog.seen);
+        QCOMPARE(btStart->text(), caption);
+        QCOMPARE(edEval->text(), QStringLiteral("Enter a number of equations from 1 upwards."));
+        VerifyDefaultColour(edEval);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 0 / 0"));
+        QVERIFY(edEquation->text().isEmpty());
+        QVERIFY(!btSolve->isEnabled());
+        SetCount(QStringLiteral("2"));
+        VerifyFreshEquation(Next(1, 3, 2), 1, 2);
+    }
+
+    void countBoxTakesDigitsFromKeyboard() {
+        edQuestions->clear();
+        QTest::keyClicks(edQuestions, QStringLiteral("1a-2.5 x,"));
+        QCOMPARE(edQuestions->text(), QStringLiteral("125"));
+        QTest::keyClick(edQuestions, Qt::Key_Backspace);
+        QCOMPARE(edQuestions->text(), QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x7"));
+        QTest::keyClick(edQuestions, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edQuestions->text(), QStringLiteral("12x7"));
+    }
+
+    void answers_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<bool>("decimalAtDraw");
+        QTest::addColumn<bool>("decimalAtSolve");
+        QTest::addColumn<QString>("typed1");
+        QTest::addColumn<QString>("typed21");
+        QTest::addColumn<QString>("typed22");
+        QTest::addColumn<bool>("none");
+        QTest::addColumn<bool>("correct");
+        // {A} and {B} stand for the solution's values, {A,} for A with the other separator and
+        // {A~} for A without its last character.
+        auto row = [](const char* name, const char* shape, bool atDraw, bool atSolve,
+                      const char* typed1, const char* typed21, const char* typed22, bool none,
+                      bool correct) {
+            QTest::newRow(name) << shape << atDraw << atSolve << typed1 << typed21 << typed22
+                                << none << correct;
+        };
+        row("integer", "integer", false, false, "{A}", "", "", false, true);
+        row("integer, blank after", "integer", false, false, "{A} ", "", "", false, false);
+        row("integer, blank before", "integer", false, false, " {A}", "", "", false, false);
+        row("fraction", "fraction", false, false, "{A}", "", "", false, true);
+        row("fractions keep zeros", "integer", false, false, "{A}.0", "", "", false, false);
+        row("decimals forgive a separator", "integer", true, true, "{A}.", "", "", false, true);
+        row("decimals forgive three zeros", "integer", true, true, "{A}.000", "", "", false, true);
+        row("four zeros are too many", "integer", true, true, "{A}.0000", "", "", false, false);
+        row("decimal", "decimal", true, true, "{A}", "", "", false, true);
+        row("decimal, zeros forgiven", "decimal", true, true, "{A}000", "", "", false, true);
+        row("decimal, four zeros", "decimal", true, true, "{A}0000", "", "", false, false);
+        row("decimal, other separator", "decimal", true, true, "{A,}", "", "", false, false);
+        row("decimal ending in 0", "decimal0", true, true, "{A}", "", "", false, true);
+        row("decimal ending in 0, typed short", "decimal0", true, true, "{A~}", "", "", false,
+            true);
+        row("fractions chosen before Solve", "decimal", true, false, "{A}0", "", "", false, false);
+        row("decimals chosen before Solve", "integer", false, true, "{A}.0", "", "", false, true);
+        row("two in order", "two", false, false, "", "{A}", "{B}", false, true);
+        row("two swapped", "two", false, false, "", "{B}", "{A}", false, true);
+        row("two, blank before the second", "two", false, false, "", "{A}", " {B}", false, false);
+        row("two in the first box", "two", false, false, "{A}; {B}", "", "", false, true);
+        row("second box alone", "two", false, false, "", "", "{B}", false, false);
+        row("one of two", "two", false, false, "{A}", "", "", false, false);
+        row("no solution chosen", "none", false, false, "", "", "", true, true);
+        row("no solution typed", "none", false, false, "no solution", "", "", false, true);
+        row("value for no solution", "none", false, false, "1", "", "", false, false);
+        row("no solution for a value", "integer", false, false, "", "", "", true, false);
+        row("nothing chosen", "integer", false, false, "", "", "", false, false);
+    }
+
+    void answers() {
+        QFETCH(QString, shape);
+        QFETCH(bool, decimalAtDraw);
+        QFETCH(bool, decimalAtSolve);
+        QFETCH(QString, typed1);
+        QFETCH(QString, typed21);
+        QFETCH(QString, typed22);
+        QFETCH(bool, none);
+        QFETCH(bool, correct);
+
+        const QString separator = QLocale::system().decimalPoint();
+        const QString number = QStringLiteral("-?\\d+");
+        const QString decimal = number + QRegularExpression::escape(separator);
+        const QHash<QString, QRegularExpression> shapes = {
+            {"integer", QRegularExpression("^" + number + "$")},
+            {"fraction", QRegularExpression("^" + number + "/\\d+$")},
+            {"decimal", QRegularExpression("^" + decimal + "\\d{0,2}[1-9]$")},
+            {"decimal0", QRegularExpression("^" + decimal + "\\d\\d0$")},
+            {"two", QRegularExpression("^\\S+; \\S+$")},
+            {"none", QRegularExpression("^no solution$")},
+        };
+        Trigger(decimalAtDraw ? "mOptionsResultDecimal" : "mOptionsResultFraction");
+        const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawn& drawn) {
+            return shapes[shape].match(drawn.solution).hasMatch();
+        });
+        QVERIFY2(seed != 0, "no equation of that shape");
+
+        SetCount(QStringLiteral("1"));
+        const TDrawn drawn = Next(seed, 3, 1);
+        const QStringList values = drawn.solution.split(QStringLiteral("; "));
+        const QString other = separator == QLatin1String(".") ? QStringLiteral(",") : ".";
+        auto fill = [&](QString typed) {
+            typed.replace(QLatin1String("{A,}"), QString(values[0]).replace(separator, other));
+            typed.replace(QLatin1String("{A~}"), values[0].chopped(1));
+            typed.replace(QLatin1String("{A}"), values[0]);
+            return typed.replace(QLatin1String("{B}"), values.value(1));
+        };
+        QRadioButton* chosen = nullptr;
+        if (!typed1.isEmpty()) {
+            QTest::keyClicks(edAnswer1, fill(typed1));
+            chosen = rbSolOne;
+        }
+        if (!typed21.isEmpty()) {
+            QTest::keyClicks(edAnswer21, fill(typed21));
+            chosen = rbSolTwo;
+        }
+        if (!typed22.isEmpty()) {
+            QTest::keyClicks(edAnswer22, fill(typed22));
+            chosen = rbSolTwo;
+        }
+        if (none) {
+            Click(edSolNone);
+            chosen = edSolNone;
+        }
+        QCOMPARE(Chosen(), chosen);
+        if (decimalAtSolve != decimalAtDraw) {
+            Trigger(decimalAtSolve ? "mOptionsResultDecimal" : "mOptionsResultFraction");
+        }
+
+        Click(btSolve);
+        if (correct) {
+            QCOMPARE(edEval->text(), QStringLiteral("Your answer is correct!"));
+            QCOMPARE(edEval->palette().color(QPalette::Text), clLime);
+        } else {
+            QCOMPARE(edEval->text(), "False! Correct answer: " + ShownSolution(drawn.solution));
+            QCOMPARE(edEval->palette().color(QPalette::Text), clRed);
+        }
+        QVERIFY(!btSolve->isEnabled());
+        QCOMPARE(btStart->text(), QStringLiteral("Evaluation"));
+        Click(btStart);
+        QCOMPARE(edEval->text(), correct ? QStringLiteral("Correct answers = 1; Success = 100%")
+                                         : QStringLiteral("Correct answers = 0; Success = 0%"));
+    }
+
+    void decimalSeparator() {
+        const QString separator = QString::fromStdString(window->DecimalSeparator());
+        QCOMPARE(separator, QLocale::system().decimalPoint());
+        if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE"))) {
+            QCOMPARE(separator, QStringLiteral(","));
+        }
+    }
+
+    void levelMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("level");
+        QTest::newRow("Elementary") << "mOptionsLevel1" << 1;
+        QTest::newRow("Simple") << "mOptionsLevel2" << 2;
+        QTest::newRow("Intermediate, already marked") << "mOptionsLevel3" << 3;
+    }
+
+    void levelMenu() {
+        QFETCH(QString, item);
+        QFETCH(int, level);
+        const QStringList items = {"mOptionsLevel1", "mOptionsLevel2", "mOptionsLevel3"};
+        // An equation that only this level draws from the seed.
+        const std::uint32_t seed = FindSeed(level, 10, [&](const TDrawn& drawn) {
+            for (int other = 1; other <= 3; ++other) {
+                if (other != level && drawn.equation == Prepare(1, other, 10).equation) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        Trigger(qPrintable(item));
+        for (const QString& name : items) {
+            QCOMPARE(Find<QAction>(qPrintable(name))->isChecked(), name == item);
+        }
+        VerifyFreshEquation(Next(seed, level, 10), 1, 10);
+    }
+
+    void resultMenu_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("decimal");
+        const QStringList fraction = {"mOptionsResultFraction"};
+        const QStringList decimal = {"mOptionsResultDecimal"};
+        QTest::newRow("Decimal") << decimal << true;
+        QTest::newRow("Decimal twice") << decimal + decimal << true;
+        QTest::newRow("Fraction, already marked") << fraction << false;
+        QTest::newRow("Fraction after Decimal") << decimal + fraction << false;
+    }
+
+    void resultMenu() {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, decimal);
+        SetCount(QStringLiteral("3"));
+        const TDrawn drawn = Next(1, 3, 3);
+        for (const QString& item : clicks) Trigger(qPrintable(item));
+        QCOMPARE(Find<QAction>("mOptionsResultFraction")->isChecked(), !decimal);
+        QCOMPARE(Find<QAction>("mOptionsResultDecimal")->isChecked(), decimal);
+        QCOMPARE(laResult->text(), decimal
+                                       ? QStringLiteral("Results as numbers rounded to 3 decimals!")
+                                       : QStringLiteral("Results as reduced fractions!"));
+        QVERIFY(laResult->width() >= laResult->sizeHint().width());
+        QCOMPARE(ResultFormat().Decimal(), decimal);
+        // The series goes on untouched.
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
+        QCOMPARE(edEquation->text(), drawn.equation);
+        QVERIFY(btSolve->isEnabled());
+    }
+
+    void resultFormatLeavesWithTheWindow() {
+        QCOMPARE(&ResultFormat(), static_cast<const TResultFormat*>(window.get()));
+        Trigger("mOptionsResultDecimal");
+        window.reset();
+        QVERIFY(!ResultFormat().Decimal());
+        QCOMPARE(ResultFormat().DecimalSeparator(), std::string("."));
+    }
+
+    void about() {
+        SetCount(QStringLiteral("3"));
+        const TDrawn drawn = Next(1, 3, 3);
+        const TDialogWatch dialog;
+        Trigger("mHelpAbout");
+        QVERIFY(dialog.seen);
+        QCOMPARE(dialog.icon, QMessageBox::Information);
+        QCOMPARE(dialog.title, QStringLiteral("About \"Tarnello\""));
+        QCOMPARE(dialog.text,
+                 QStringLiteral("Ovasto: Logarithm equations.\n\nVersion " TARNELLO_VERSION));
+        QCOMPARE(dialog.buttons, QMessageBox::Ok);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
+        QCOMPARE(edEquation->text(), drawn.equation);
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        QVERIFY(btSolve->isEnabled());
+    }
+
+    void exitDuringSeries() {
+        Next(1, 3, 10);
+        const TDialogWatch dialog;
+        Trigger("mFileExit");
+        QVERIFY(!window->isVisible());
+        QVERIFY(!dialog.seen);
+    }
+
+    // Return answers, then moves on; a second Return never scores an equation unseen.
+    void keyboardLoop() {
+        SetCount(QStringLiteral("2"));
+        edQuestions->setFocus();
+        TDrawn drawn = Prepare(1, 3, 2);
+        QTest::keyClick(edQuestions, Qt::Key_Return);
+        VerifyFreshEquation(drawn, 1, 2);
+
+        QTest::keyClick(edAnswer1, Qt::Key_Return);
+        QVERIFY(edEval->text().isEmpty());
+        QVERIFY(btSolve->isEnabled());
+
+        QTest::keyClick(TypeRight(drawn.solution), Qt::Key_Return);
+        QCOMPARE(edEval->text(), QStringLiteral("Your answer is correct!"));
+        QVERIFY(!btSolve->isEnabled());
+
+        drawn = Prepare(2, 3, 2);
+        QTest::keyClick(edAnswer22, Qt::Key_Return);
+        VerifyFreshEquation(drawn, 2, 2);
+
+        // The count box starts series only.
+        QTest::keyClick(edQuestions, Qt::Key_Return);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 2 / 2"));
+
+        QTest::keyClick(TypeRight(drawn.solution), Qt::Key_Return);
+        QCOMPARE(btStart->text(), QStringLiteral("Evaluation"));
+        QTest::keyClick(edAnswer1, Qt::Key_Return);
+        VerifyEvaluation(QStringLiteral("Correct answers = 2; Success = 100%"), clLime);
+
+        drawn = Prepare(3, 3, 2);
+        QTest::keyClick(edQuestions, Qt::Key_Return);
+        VerifyFreshEquation(drawn, 1, 2);
+    }
+};
+
+QTEST_MAIN(TestTfTarnello)
+#include "tst_tftarnello.moc"
