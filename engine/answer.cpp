@@ -54,7 +54,9 @@ bool AnswerIsCorrect(std::string_view answer, std::string_view solution) {
 std::int32_t CountFromText(std::string_view text) {
     if (text.empty()) return 0;
     const auto invalid = [&] {
-        return std::invalid_argument("\"" + std::string(text) + "\" is an invalid integer");
+        std::string message(1, '"');
+        message.append(text).append("\" is an invalid integer");
+        return std::invalid_argument(message);
     };
     const bool negative = text.front() == '-';
     const std::string_view digits = negative ? text.substr(1) : text;

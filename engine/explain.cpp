@@ -27,7 +27,11 @@ std::string Superscript(std::int32_t n) {
 }
 
 std::string Argument(TTerm term) { return LinearText(term.a, term.b); }
-std::string Factor(TTerm term) { return "(" + Argument(term) + ")"; }
+std::string Factor(TTerm term) {
+    std::string text(1, '(');
+    text.append(Argument(term)).append(1, ')');
+    return text;
+}
 
 std::string Log(std::int32_t base) {
     return "log" + std::string(SubscriptDigits.at(static_cast<std::size_t>(base)));
