@@ -5,11 +5,15 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <chrono>
+#include <utility>
 
 #include "tapplication.hpp"
 #include "tarnello/answer.hpp"
+#include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
+#include "tfreview.hpp"
+#include "tfworked.hpp"
 #include "ui_tftarnello.h"
 
 TfTarnello* fTarnello = nullptr;
@@ -110,6 +114,8 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->mOptionsResultDecimal, &QAction::triggered,
             &TfTarnello::mOptionsResultDecimalClick);
     Connect(ui->mHelpAbout, &QAction::triggered, &TfTarnello::mHelpAboutClick);
+    Connect(ui->mFileReview, &QAction::triggered, &TfTarnello::mFileReviewClick);
+    Connect(ui->mHelpWorked, &QAction::triggered, &TfTarnello::mHelpWorkedClick);
     Connect(ui->btStart, &QPushButton::clicked, &TfTarnello::btStartClick);
     Connect(ui->btSolve, &QPushButton::clicked, &TfTarnello::btSolveClick);
     Connect(ui->edAnswer1, &QLineEdit::textChanged, &TfTarnello::edAnswer1Change);
@@ -204,7 +210,10 @@ void TfTarnello::btStartClick(QObject*) {
         iQuestion = 0;
         iCorrect = 0;
         ui->btStart->setText(QStringLiteral("Next"));
+        series.Begin();
+        ui->mFileReview->setEnabled(false);
     }
+    ui->mHelpWorked->setEnabled(false);
 
     // Clearing a box reaches its change handler, which selects a radio button: deselect after.
     ui->edAnswer1->clear();
@@ -219,7 +228,12 @@ void TfTarnello::btStartClick(QObject*) {
     ++iQuestion;
     if (iQuestion <= iQuestions) {
         ui->edQuestion->setText(QStringLiteral("Equation %1 / %2").arg(iQuestion).arg(iQuestions));
-        NewEquation(iLevel, iQuestions, sEquation, sSolution);
+        TDrawnEquation drawn = DrawEquation(iLevel, iQuestions);
+        eqShown = drawn.equation;
+        sEquation = std::move(drawn.Equation);
+        sSolution = std::move(drawn.Solution);
+        sWritten = sSolution;
+        series.Shown(sEquation, sSolution);
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
         ui->edAnswer1->setFocus();
@@ -239,6 +253,7 @@ void TfTarnello::ShowEvaluation() {
     ui->btStart->setText(QStringLiteral("Restart"));
     // An equation passed over with Next is not scored once the score is out.
     ui->btSolve->setEnabled(false);
+    ui->mFileReview->setEnabled(true);
 }
 
 void TfTarnello::btSolveClick(QObject*) {
@@ -254,7 +269,9 @@ void TfTarnello::btSolveClick(QObject*) {
     }
     sSolution2 = SwappedSolution(sSolution);
 
-    if (AnswerIsCorrect(sAnswer, sSolution)) {
+    const bool correct = AnswerIsCorrect(sAnswer, sSolution);
+    series.Answered(sAnswer, correct);
+    if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
         ++iCorrect;
@@ -266,6 +283,18 @@ void TfTarnello::btSolveClick(QObject*) {
 
     ui->btSolve->setEnabled(false);
     if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
+    ui->mHelpWorked->setEnabled(true);
+}
+
+void TfTarnello::mFileReviewClick(QObject*) {
+    TfReview dialog(series.Entries(), this);
+    dialog.exec();
+}
+
+void TfTarnello::mHelpWorkedClick(QObject*) {
+    TfWorked dialog(WorkedSolution(eqShown, sWritten), OtherFormNote(sAnswer, eqShown, sWritten),
+                    this);
+    dialog.exec();
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
+#include "tseriesrecord.hpp"
 
 namespace Ui {
 class TFTARNELLO;
@@ -39,6 +41,8 @@ private:
     void edAnswer1Change(QObject* sender);
     void edAnswer21Change(QObject* sender);
     void edAnswer22Change(QObject* sender);
+    void mFileReviewClick(QObject* sender);
+    void mHelpWorkedClick(QObject* sender);
 
     // The keyboard loop: Return answers, then moves on.
     void edAnswerReturn(QObject* sender);
@@ -58,6 +62,12 @@ private:
     std::string sSolution;
     std::string sSolution2;
     std::string sAnswer;
+
+    // What the dialogs explain: the drawn equation and its solution as written, which sSolution
+    // stops being once a wrong answer turns it into the display form; and the series so far.
+    tarnello_u1::TEquation eqShown;
+    std::string sWritten;
+    TSeriesRecord series;
 };
 
 // The one practice window of the program.

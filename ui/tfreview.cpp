@@ -1,0 +1,40 @@
+#include "tfreview.hpp"
+
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+#include "ui_tfreview.h"
+
+TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFREVIEW>()) {
+    ui->setupUi(this);
+    QFont face = font();
+    face.setPixelSize(15);
+    setFont(face);
+    // The platform gives headers a font of their own, which a parent's font does not reach.
+    ui->tbSeries->horizontalHeader()->setFont(face);
+
+    const QColor clRed(255, 0, 0);
+    QTableWidget* table = ui->tbSeries;
+    table->setRowCount(static_cast<int>(entries.size()));
+    int row = 0;
+    for (const TSeriesEntry& entry : entries) {
+        const QStringList cells = {
+            QString::number(row + 1),
+            QString::fromStdString(entry.equation),
+            entry.answer ? QString::fromStdString(*entry.answer) : QStringLiteral("not answered"),
+            QString::fromStdString(entry.solution),
+            entry.correct ? QStringLiteral("correct") : QStringLiteral("wrong"),
+        };
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (!entry.correct) item->setForeground(clRed);
+            table->setItem(row, column, item);
+        }
+        ++row;
+    }
+    table->resizeColumnsToContents();
+    ui->btClose->setFocus();
+}
+
+TfReview::~TfReview() = default;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "tseriesrecord.hpp"
+
+namespace Ui {
+class TFREVIEW;
+}
+
+// The series just finished as a table, one row an equation, the wrong ones in red.
+class TfReview : public QDialog {
+public:
+    explicit TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent = nullptr);
+    ~TfReview() override;
+
+private:
+    std::unique_ptr<Ui::TFREVIEW> ui;
+};

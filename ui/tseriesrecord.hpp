@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One equation of a series as the learner met it.
+struct TSeriesEntry {
+    std::string equation;
+    std::string solution;               // as the engine wrote it, never the display form
+    std::optional<std::string> answer;  // the answer text of Solve; none when passed over
+    bool correct = false;
+};
+
+// The equations of the running or just finished series, in the order shown. It grows by one
+// entry per equation shown, never by the count the learner typed: a series may be announced
+// with two thousand million equations and still only hold the few that were drawn.
+class TSeriesRecord {
+public:
+    void Begin();
+    void Shown(std::string equation, std::string solution);
+    // Answers the equation shown last; there is always one, as Solve needs a shown equation.
+    void Answered(std::string answer, bool correct);
+
+    [[nodiscard]] const std::vector<TSeriesEntry>& Entries() const { return entries; }
+
+private:
+    std::vector<TSeriesEntry> entries;
+};
