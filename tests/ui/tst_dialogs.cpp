@@ -283,17 +283,19 @@ private slots:
 
     void cleanup() { window.reset(); }
 
-    // The new items come after the ones that were there, which keep their places.
+    // The new items lead their menus, with Exit and About last, as desktop programs have them.
     void itemsInTheMenus() {
         auto* mFile = Child<QMenu>(window.get(), "mFile");
         auto* mHelp = Child<QMenu>(window.get(), "mHelp");
         QCOMPARE(mFileReview->text(), QStringLiteral("Review series"));
-        QCOMPARE(mFile->actions().indexOf(Child<QAction>(window.get(), "mFileExit")), 0);
-        QCOMPARE(mFile->actions().indexOf(mFileReview), mFile->actions().size() - 1);
+        QCOMPARE(mFile->actions().indexOf(mFileReview), 0);
+        QCOMPARE(mFile->actions().indexOf(Child<QAction>(window.get(), "mFileExit")),
+                 mFile->actions().size() - 1);
         QCOMPARE(mHelpWorked->text(), QStringLiteral("Worked solution"));
         QCOMPARE(mHelpWorked->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(mHelp->actions().indexOf(Child<QAction>(window.get(), "mHelpAbout")), 0);
-        QCOMPARE(mHelp->actions().indexOf(mHelpWorked), mHelp->actions().size() - 1);
+        QCOMPARE(mHelp->actions().indexOf(mHelpWorked), 0);
+        QCOMPARE(mHelp->actions().indexOf(Child<QAction>(window.get(), "mHelpAbout")),
+                 mHelp->actions().size() - 1);
     }
 
     void itemsEnabled_data() {

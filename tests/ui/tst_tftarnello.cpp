@@ -317,7 +317,7 @@ private slots:
             QTest::newRow(name) << name << under << position << caption << mark;
         };
         row("mFile", "mMenu", 0, "File", -1);
-        row("mFileExit", "mFile", 0, "Exit", -1);
+        row("mFileExit", "mFile", 2, "Exit", -1);  // after Review series and a separator
         row("mOptions", "mMenu", 1, "Options", -1);
         row("mOptionsLevel", "mOptions", 0, "Level", -1);
         row("mOptionsLevel1", "mOptionsLevel", 0, "Elementary", 0);
@@ -327,7 +327,7 @@ private slots:
         row("mOptionsResultFraction", "mOptionsResult", 0, "Fraction", 1);
         row("mOptionsResultDecimal", "mOptionsResult", 1, "Decimal", 0);
         row("mHelp", "mMenu", 2, "Help", -1);
-        row("mHelpAbout", "mHelp", 0, "About", -1);
+        row("mHelpAbout", "mHelp", 2, "About", -1);  // after Worked solution and a separator
     }
 
     void menuAsDesigned() {
