@@ -42,7 +42,7 @@ xdotool key Return; sleep 0.2
 click 386 $((menu + 370))                                  # passed over with Next
 click 24 $((menu + 277)); click 506 $((menu + 370))        # No solution, Solve
 click 386 $((menu + 370))                                  # Evaluation
-click 20 12; xdotool key Down Down Return                  # File, Review series
+click 20 12; xdotool key Down Return                       # File, Review series
 shoot "Series review" "$folder/series-review.png"
 test -s "$folder/worked-solution.png" && test -s "$folder/series-review.png"
 ' _ "$program" "$folder"
