@@ -1,0 +1,139 @@
+// Start-up of Tarnello's window beside the toolkit's floor, on the offscreen platform: the time
+// from spawning a process to its window drawn with the event loop idle, and the process's peak
+// resident memory. The two programs are spawned in turn, so that a slower moment of the machine
+// weighs on both alike; the ratios are taken over the whole run (target: at most 1.10 each).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct TStart {
+    double seconds = 0;    // spawn to idle
+    double megabytes = 0;  // peak resident set
+};
+
+// The environment of this process with the offscreen platform, whatever was set before.
+std::vector<char*> ChildEnvironment() {
+    static std::string platform = "QT_QPA_PLATFORM=offscreen";
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).starts_with("QT_QPA_PLATFORM=")) continue;
+        environment.push_back(*entry);
+    }
+    environment.push_back(platform.data());
+    environment.push_back(nullptr);
+    return environment;
+}
+
+// Runs one harness to its end; empty when it could not be run or did not report being shown.
+std::optional<TStart> Start(const char* program, std::string& error) {
+    int output[2];
+    if (pipe(output) != 0) {
+        error = std::string("pipe: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, output[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> environment = ChildEnvironment();
+    char* arguments[] = {const_cast<char*>(program), nullptr};
+
+    pid_t child = 0;
+    const auto spawned = std::chrono::steady_clock::now();
+    const int failed =
+        posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (failed != 0) {
+        close(output[0]);
+        error = std::string("cannot start ") + program + ": " + std::strerror(failed);
+        return std::nullopt;
+    }
+
+    std::string said;
+    char buffer[64];
+    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0)
+            said.append(buffer, static_cast<std::size_t>(n));
+        else if (errno != EINTR)
+            break;
+    }
+    close(output[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.empty()) {
+        error = std::string(program) + " did not end normally after showing its window";
+        return std::nullopt;
+    }
+
+    const std::chrono::steady_clock::time_point shown{
+        std::chrono::nanoseconds(std::strtoll(said.c_str(), nullptr, 10))};
+    return TStart{std::chrono::duration<double>(shown - spawned).count(),
+                  static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+void StartupBench(benchmark::State& state) {
+    std::string error;
+    // Once each untimed, so that both find the libraries in the page cache.
+    if (!Start(TARNELLO_FLOOR, error) || !Start(TARNELLO_SHOWN, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    TStart floor;
+    TStart tarnello;
+    for (auto _ : state) {
+        const auto f = Start(TARNELLO_FLOOR, error);
+        const auto t = Start(TARNELLO_SHOWN, error);
+        if (!f || !t) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        floor.seconds += f->seconds;
+        floor.megabytes += f->megabytes;
+        tarnello.seconds += t->seconds;
+        tarnello.megabytes += t->megabytes;
+        state.SetIterationTime(t->seconds);
+    }
+    if (!error.empty()) return;
+
+    using benchmark::Counter;
+    const auto mean = [](double sum) { return Counter(sum, Counter::kAvgIterations); };
+    state.counters["floor_ms"] = mean(floor.seconds * 1000);
+    state.counters["tarnello_ms"] = mean(tarnello.seconds * 1000);
+    state.counters["time_ratio"] = tarnello.seconds / floor.seconds;
+    state.counters["floor_MB"] = mean(floor.megabytes);
+    state.counters["tarnello_MB"] = mean(tarnello.megabytes);
+    state.counters["memory_ratio"] = tarnello.megabytes / floor.megabytes;
+}
+
+// The timed time of an iteration is Tarnello's start-up alone; the floor is in the counters.
+BENCHMARK(StartupBench)
+    ->Name("Startup")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
