@@ -103,13 +103,14 @@ picture "$shot"
 echo "screenshot after Start: $shot"
 [ "$(colours "$work/after.png")" -gt "$text" ] || fail "Start drew no equation within 10 s"
 
-# File, Exit. The menu opens in a window of its own; Down then Return takes its first item.
+# File, Exit. The menu opens in a window of its own; Up, with no item chosen yet, takes its last
+# item, which is Exit, as in every desktop program.
 xdotool mousemove --window "$window" 20 $((menu / 2)) click 1
 for _ in $(seq 50); do
     [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ] && break
     sleep 0.2
 done
-xdotool key Down Return
+xdotool key Up Return
 
 for _ in $(seq 150); do
     kill -0 "$pid" 2>/dev/null || break
