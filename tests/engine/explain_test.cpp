@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "make_equation.hpp"
 #include "result_format.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
@@ -10,18 +11,6 @@
 using namespace tarnello_u1;
 
 namespace {
-
-TEquation Make(std::int32_t kind, std::int32_t layout, std::int32_t sign, std::int32_t base,
-               std::vector<TTerm> terms, std::int32_t n = 0) {
-    TEquation e;
-    e.kind = kind;
-    e.layout = layout;
-    e.sign = sign;
-    e.base = base;
-    for (std::size_t i = 0; i < terms.size(); ++i) e.terms[i] = terms[i];
-    e.n = n;
-    return e;
-}
 
 std::vector<std::string> Explain(const TEquation& e) {
     return WorkedSolution(e, SolveEquation(e).Solution);

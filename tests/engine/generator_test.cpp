@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "make_equation.hpp"
 #include "result_format.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
@@ -64,18 +65,6 @@ TEST(RandomExponent, KeepsThePowerWithinAHundred) {
         EXPECT_EQ(*seen.rbegin(), largest) << base;
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(largest)) << base;
     }
-}
-
-TEquation Make(std::int32_t kind, std::int32_t layout, std::int32_t sign, std::int32_t base,
-               std::vector<TTerm> terms, std::int32_t n = 0) {
-    TEquation e;
-    e.kind = kind;
-    e.layout = layout;
-    e.sign = sign;
-    e.base = base;
-    for (std::size_t i = 0; i < terms.size(); ++i) e.terms[i] = terms[i];
-    e.n = n;
-    return e;
 }
 
 struct WorkedRow {
