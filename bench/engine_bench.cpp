@@ -20,22 +20,12 @@ using namespace tarnello_u1;
 constexpr std::int32_t SeriesCount = 10;  // the window's default series
 constexpr std::uint32_t Seed = 20240601;
 
-class TBenchFormat final : public TResultFormat {
-public:
-    explicit TBenchFormat(bool decimal) : decimal_(decimal) {}
-    [[nodiscard]] bool Decimal() const override { return decimal_; }
-    [[nodiscard]] std::string DecimalSeparator() const override { return "."; }
-
-private:
-    bool decimal_;
-};
-
 std::string Case(std::int32_t level, bool decimal) {
     return "/level:" + std::to_string(level) + (decimal ? "/decimal" : "/fractions");
 }
 
 void NewEquationBench(benchmark::State& state, std::int32_t level, bool decimal) {
-    const TBenchFormat format(decimal);
+    const TFixedResultFormat format(decimal);
     SetResultFormat(&format);
     SeedRandom(Seed);
     std::string equation;
@@ -69,7 +59,7 @@ double DrawsPerEquation(std::int32_t level, bool decimal) {
     const auto [at, fresh] = measured.try_emplace({level, decimal}, 0.0);
     if (fresh) {
         constexpr int Equations = 200000;
-        const TBenchFormat format(decimal);
+        const TFixedResultFormat format(decimal);
         SetResultFormat(&format);
         SeedRandom(Seed);
         const std::uint64_t before = RandomDraws();

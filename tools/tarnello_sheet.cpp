@@ -42,18 +42,6 @@ namespace {
 
 constexpr int BadInput = 2;
 
-class TSheetFormat final : public tarnello_u1::TResultFormat {
-public:
-    TSheetFormat(bool decimal, std::string separator)
-        : decimal_(decimal), separator_(std::move(separator)) {}
-    [[nodiscard]] bool Decimal() const override { return decimal_; }
-    [[nodiscard]] std::string DecimalSeparator() const override { return separator_; }
-
-private:
-    bool decimal_;
-    std::string separator_;
-};
-
 // Unsigned decimal digits only: no sign, blank, base prefix or exponent, so that "+5" or "0x10"
 // is refused instead of being read as something the user did not write.
 std::optional<std::uint64_t> WholeNumber(const QString& text, std::uint64_t low,
@@ -384,7 +372,7 @@ int Run(const QStringList& arguments) {
     sheet.decimal = parser.isSet(decimal);
     sheet.separator = separatorText.toStdString();
 
-    const TSheetFormat format(sheet.decimal, sheet.separator);
+    const tarnello_u1::TFixedResultFormat format(sheet.decimal, sheet.separator);
     tarnello_u1::SetResultFormat(&format);
     const int status = parser.isSet(pdf)   ? WritePdf(sheet, parser.value(pdf))
                        : parser.isSet(tsv) ? WriteTsv(sheet)

@@ -146,18 +146,6 @@ std::string CaseName(const testing::TestParamInfo<TCase>& info) {
     return info.param.name;
 }
 
-class TFixedFormat final : public tarnello_u1::TResultFormat {
-public:
-    TFixedFormat(bool decimal, std::string separator)
-        : decimal_(decimal), separator_(std::move(separator)) {}
-    [[nodiscard]] bool Decimal() const override { return decimal_; }
-    [[nodiscard]] std::string DecimalSeparator() const override { return separator_; }
-
-private:
-    bool decimal_;
-    std::string separator_;
-};
-
 struct TSeries {
     std::int32_t level = 3;
     std::int32_t count = 10;
@@ -169,7 +157,7 @@ struct TSeries {
 // The first `first` equations of the series, as the window's series would draw them.
 std::vector<std::pair<std::string, std::string>> EngineSeries(const TSeries& series,
                                                               std::int32_t first = 0) {
-    const TFixedFormat format(series.decimal, series.separator);
+    const tarnello_u1::TFixedResultFormat format(series.decimal, series.separator);
     tarnello_u1::SetResultFormat(&format);
     tarnello_u1::SeedRandom(series.seed);
     std::vector<std::pair<std::string, std::string>> lines;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarnello_u1 {
 
@@ -16,6 +17,19 @@ public:
     [[nodiscard]] virtual bool Decimal() const = 0;
     // The decimal separator, one character (UTF-8), "." when the user's settings name none.
     [[nodiscard]] virtual std::string DecimalSeparator() const = 0;
+};
+
+// A format fixed when it is made: the worksheet tool's options, a benchmark's choice.
+class TFixedResultFormat final : public TResultFormat {
+public:
+    explicit TFixedResultFormat(bool decimal, std::string separator = ".")
+        : decimal_(decimal), separator_(std::move(separator)) {}
+    [[nodiscard]] bool Decimal() const override { return decimal_; }
+    [[nodiscard]] std::string DecimalSeparator() const override { return separator_; }
+
+private:
+    bool decimal_;
+    std::string separator_;
 };
 
 // Installs the format the engine asks; nullptr restores the built-in one (fractions, ".").
