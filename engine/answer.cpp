@@ -47,8 +47,9 @@ std::string SwappedSolution(std::string_view solution) {
 }
 
 bool AnswerIsCorrect(std::string_view answer, std::string_view solution) {
-    const std::string written = NormalisedSolution(solution);
-    return answer == written || answer == SwappedSolution(written);
+    if (answer == solution || answer == SwappedSolution(solution)) return true;
+    const std::string forgiven = NormalisedSolution(solution);
+    return answer == forgiven || answer == SwappedSolution(forgiven);
 }
 
 std::int32_t CountFromText(std::string_view text) {

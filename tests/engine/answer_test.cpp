@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckRow{true, "0.1900", "0.190", true}, CheckRow{true, "0.1", "0.190", false},
                     CheckRow{true, "0,19", "0,190", true}, CheckRow{true, "1", "1.000", true},
                     CheckRow{true, "-0.19; 2", "2; -0.190", true},
+                    // The whole solution typed into one box keeps the zero inside it.
+                    CheckRow{true, "0.190; 0.5", "0.190; 0.5", true},
+                    CheckRow{true, "0.5; 0.190", "0.190; 0.5", true},
                     CheckRow{false, "0.190", "0.190", true},
                     CheckRow{false, "0.19", "0.190", false}));
 

@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pair = first + "; " + second;
     const std::string typedFirst = NormaliseAnswer(first);
     const std::string typedSecond = NormaliseAnswer(second);
+    Require(AnswerIsCorrect(first, first));
+    Require(AnswerIsCorrect(pair, pair));
     Require(AnswerIsCorrect(typedFirst, first));
     Require(AnswerIsCorrect(typedFirst + "; " + typedSecond, pair));
     Require(AnswerIsCorrect(typedSecond + "; " + typedFirst, pair));

@@ -14,7 +14,8 @@ namespace tarnello_u1 {
 [[nodiscard]] std::string SwappedSolution(std::string_view solution);
 
 // Whether an answer text, built from the normalised boxes, is the solution in either order.
-// A decimal value whose own last decimal is 0 (0.190) is forgiven that zero like a typed one.
+// A decimal value whose own last decimal is 0 (0.190) is forgiven that zero like a typed one,
+// and the solution's text as written stays right as well.
 [[nodiscard]] bool AnswerIsCorrect(std::string_view answer, std::string_view solution);
 
 // The count of a series from its box: 0 when empty, else an optional "-" and decimal digits
