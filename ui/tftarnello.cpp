@@ -1,6 +1,7 @@
 #include "tftarnello.hpp"
 
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -28,6 +29,15 @@ const QColor clRed(255, 0, 0);
 
 // The count box takes digits from the keyboard only; pasted text goes in as it is and is judged
 // by Start, which is why this is not a validator (a validator would refuse the paste).
+// Whether text typed into the count box may go in: the digits 0 to 9 and the control keys
+// (Backspace, Delete) only. Other scripts' digits, invisible characters and symbols stay out.
+bool TypableInCount(const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        if ((c < U'0' || c > U'9') && QChar::category(c) != QChar::Other_Control) return false;
+    }
+    return true;
+}
+
 class TDigitsFromKeyboard : public QObject {
 public:
     using QObject::QObject;
@@ -38,9 +48,11 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             // Shortcuts such as Ctrl+V carry a letter but insert none.
             if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-            for (const QChar c : key->text()) {
-                if (c.isPrint() && !c.isDigit()) return true;
-            }
+            if (!TypableInCount(key->text())) return true;
+        } else if (event->type() == QEvent::InputMethod) {
+            // Composed input (dead keys, an input method) arrives apart from the key presses.
+            const auto* input = static_cast<QInputMethodEvent*>(event);
+            if (!TypableInCount(input->commitString())) return true;
         }
         return QObject::eventFilter(watched, event);
     }

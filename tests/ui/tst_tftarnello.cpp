@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -536,6 +537,17 @@ private slots:
     void countBoxTakesDigitsFromKeyboard() {
         edQuestions->clear();
         QTest::keyClicks(edQuestions, QStringLiteral("1a-2.5 x,"));
+        QCOMPARE(edQuestions->text(), QStringLiteral("125"));
+        // Digits of other scripts, an invisible space and a character beyond 16 bits stay out.
+        for (const QString& typed : {QStringLiteral("\uFF13"), QStringLiteral("\u0663"),
+                                     QStringLiteral("\u200B"), QStringLiteral("\U0001F600")}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(edQuestions, &press);
+        }
+        QCOMPARE(edQuestions->text(), QStringLiteral("125"));
+        QInputMethodEvent composed(QString(), {});
+        composed.setCommitString(QStringLiteral("\u221E"));
+        QCoreApplication::sendEvent(edQuestions, &composed);
         QCOMPARE(edQuestions->text(), QStringLiteral("125"));
         QTest::keyClick(edQuestions, Qt::Key_Backspace);
         QCOMPARE(edQuestions->text(), QStringLiteral("12"));
