@@ -39,6 +39,7 @@
 #include "tapplication.hpp"
 #include "tarnello/engine.hpp"
 #include "tftarnello.hpp"
+#include "window_controls.hpp"
 
 using namespace tarnello_u1;
 
@@ -385,26 +386,17 @@ constexpr TWeight weights[] = {
     {TAct::Keys, 8},  {TAct::Number, 4},
 };
 
-class TMonkey {
+class TMonkey : private TWindowControls {
 public:
     TMonkey(std::uint32_t runSeed, TWatchdog& dog, TTally& totals)
         : seed(runSeed), dice(runSeed), closer(dice), watchdog(dog), tally(totals) {
         fTarnello = &window;
         SeedRandom(seed);
-        btStart = Find<QPushButton>("btStart");
-        btSolve = Find<QPushButton>("btSolve");
-        edQuestions = Find<QLineEdit>("edQuestions");
-        edQuestion = Find<QLineEdit>("edQuestion");
-        edEquation = Find<QLineEdit>("edEquation");
-        edEval = Find<QLineEdit>("edEval");
-        edAnswer1 = Find<QLineEdit>("edAnswer1");
-        edAnswer21 = Find<QLineEdit>("edAnswer21");
-        edAnswer22 = Find<QLineEdit>("edAnswer22");
-        rbSolOne = Find<QRadioButton>("rbSolOne");
-        rbSolTwo = Find<QRadioButton>("rbSolTwo");
-        edSolNone = Find<QRadioButton>("edSolNone");
-        levels = {Find<QAction>("mOptionsLevel1"), Find<QAction>("mOptionsLevel2")};
-        resultDecimal = Find<QAction>("mOptionsResultDecimal");
+        // The window is a member, so the controls can only be found once it is built.
+        TWindowControls::operator=(TWindowControls(window));
+        levels = {Child<QAction>(&window, "mOptionsLevel1"),
+                  Child<QAction>(&window, "mOptionsLevel2")};
+        resultDecimal = Child<QAction>(&window, "mOptionsResultDecimal");
         // Connected after the window's own handlers, so these run when they have returned.
         QObject::connect(btStart, &QPushButton::clicked, &window, [this] { Took(true); });
         QObject::connect(btSolve, &QPushButton::clicked, &window, [this] { Took(false); });
@@ -452,13 +444,6 @@ public:
     }
 
 private:
-    template <typename T>
-    T* Find(const char* name) {
-        auto* object = window.findChild<T*>(QLatin1String(name));
-        if (object == nullptr) qFatal("no %s in the window", name);
-        return object;
-    }
-
     void Break(const QString& fault) {
         if (broken.isEmpty()) broken = fault;
     }
@@ -1094,18 +1079,6 @@ private:
     TWatchdog& watchdog;
     TTally& tally;
 
-    QPushButton* btStart = nullptr;
-    QPushButton* btSolve = nullptr;
-    QLineEdit* edQuestions = nullptr;
-    QLineEdit* edQuestion = nullptr;
-    QLineEdit* edEquation = nullptr;
-    QLineEdit* edEval = nullptr;
-    QLineEdit* edAnswer1 = nullptr;
-    QLineEdit* edAnswer21 = nullptr;
-    QLineEdit* edAnswer22 = nullptr;
-    QRadioButton* rbSolOne = nullptr;
-    QRadioButton* rbSolTwo = nullptr;
-    QRadioButton* edSolNone = nullptr;
     std::array<QAction*, 2> levels{};
     QAction* resultDecimal = nullptr;
     QString separator;

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "tarnello/engine.hpp"
 #include "tarnello/explain.hpp"
 #include "tftarnello.hpp"
+#include "window_controls.hpp"
 
 using namespace tarnello_u1;
 
@@ -63,39 +63,6 @@ bool RejectsARoot(const TDrawnEquation& drawn) {
     return false;
 }
 
-// Closes the first modal dialog that opens while it lives, after letting the test look at it.
-class TModalWatch {
-public:
-    explicit TModalWatch(std::function<void(QDialog*)> onOpen = {}) : look(std::move(onOpen)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
-        timer.start(0);
-    }
-
-    bool seen = false;
-    QString title;
-
-private:
-    void Look() {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        timer.stop();
-        seen = true;
-        title = dialog->windowTitle();
-        if (look) look(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    }
-
-    std::function<void(QDialog*)> look;
-    QTimer timer;
-};
-
-template <typename T>
-T* Child(const QObject* parent, const char* name) {
-    auto* object = parent->findChild<T*>(QLatin1String(name));
-    if (object == nullptr) qFatal("no %s in %s", name, qPrintable(parent->objectName()));
-    return object;
-}
-
 struct TWorkedShown {
     QString steps;
     QString note;
@@ -112,20 +79,10 @@ struct TRowShown {
 
 }  // namespace
 
-class TestDialogs : public QObject {
+class TestDialogs : public QObject, private TWindowControls {
     Q_OBJECT
 
     std::unique_ptr<TfTarnello> window;
-    QPushButton* btStart = nullptr;
-    QPushButton* btSolve = nullptr;
-    QLineEdit* edQuestions = nullptr;
-    QLineEdit* edQuestion = nullptr;
-    QLineEdit* edEquation = nullptr;
-    QLineEdit* edEval = nullptr;
-    QLineEdit* edAnswer1 = nullptr;
-    QLineEdit* edAnswer21 = nullptr;
-    QLineEdit* edAnswer22 = nullptr;
-    QRadioButton* edSolNone = nullptr;
     QAction* mHelpWorked = nullptr;
     QAction* mFileReview = nullptr;
 
@@ -267,16 +224,7 @@ private slots:
         window = std::make_unique<TfTarnello>();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        btStart = Child<QPushButton>(window.get(), "btStart");
-        btSolve = Child<QPushButton>(window.get(), "btSolve");
-        edQuestions = Child<QLineEdit>(window.get(), "edQuestions");
-        edQuestion = Child<QLineEdit>(window.get(), "edQuestion");
-        edEquation = Child<QLineEdit>(window.get(), "edEquation");
-        edEval = Child<QLineEdit>(window.get(), "edEval");
-        edAnswer1 = Child<QLineEdit>(window.get(), "edAnswer1");
-        edAnswer21 = Child<QLineEdit>(window.get(), "edAnswer21");
-        edAnswer22 = Child<QLineEdit>(window.get(), "edAnswer22");
-        edSolNone = Child<QRadioButton>(window.get(), "edSolNone");
+        TWindowControls::operator=(TWindowControls(*window));
         mHelpWorked = Child<QAction>(window.get(), "mHelpWorked");
         mFileReview = Child<QAction>(window.get(), "mFileReview");
     }

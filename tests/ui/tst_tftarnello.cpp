@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "tarnello/engine.hpp"
 #include "tftarnello.hpp"
+#include "window_controls.hpp"
 
 using namespace tarnello_u1;
 
@@ -53,61 +53,17 @@ QString ShownSolution(const QString& solution) {
     return QStringLiteral("x = ") + QString(solution).replace(QLatin1String("; "), " or x = ");
 }
 
-// Closes the first modal message box that opens while it lives, noting what the box showed.
-class TDialogWatch {
-public:
-    TDialogWatch() {
-        QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
-        timer.start(0);
-    }
-
-    bool seen = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-
-private:
-    void Look() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        timer.stop();
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        box->done(QMessageBox::Ok);
-    }
-
-    QTimer timer;
-};
-
 }  // namespace
 
-class TestTfTarnello : public QObject {
+class TestTfTarnello : public QObject, private TWindowControls {
     Q_OBJECT
 
     std::unique_ptr<TfTarnello> window;
-    QPushButton* btStart = nullptr;
-    QPushButton* btSolve = nullptr;
-    QLineEdit* edQuestions = nullptr;
-    QLineEdit* edQuestion = nullptr;
-    QLineEdit* edEquation = nullptr;
-    QLineEdit* edEval = nullptr;
-    QLineEdit* edAnswer1 = nullptr;
-    QLineEdit* edAnswer21 = nullptr;
-    QLineEdit* edAnswer22 = nullptr;
-    QRadioButton* rbSolOne = nullptr;
-    QRadioButton* rbSolTwo = nullptr;
-    QRadioButton* edSolNone = nullptr;
     QLabel* laResult = nullptr;
 
     template <typename T>
     T* Find(const char* name) const {
-        auto* object = window->findChild<T*>(QLatin1String(name));
-        if (object == nullptr) qFatal("no %s in the window", name);
-        return object;
+        return Child<T>(window.get(), name);
     }
 
     void Trigger(const char* action) const { Find<QAction>(action)->trigger(); }
@@ -201,18 +157,7 @@ private slots:
         window = std::make_unique<TfTarnello>();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        btStart = Find<QPushButton>("btStart");
-        btSolve = Find<QPushButton>("btSolve");
-        edQuestions = Find<QLineEdit>("edQuestions");
-        edQuestion = Find<QLineEdit>("edQuestion");
-        edEquation = Find<QLineEdit>("edEquation");
-        edEval = Find<QLineEdit>("edEval");
-        edAnswer1 = Find<QLineEdit>("edAnswer1");
-        edAnswer21 = Find<QLineEdit>("edAnswer21");
-        edAnswer22 = Find<QLineEdit>("edAnswer22");
-        rbSolOne = Find<QRadioButton>("rbSolOne");
-        rbSolTwo = Find<QRadioButton>("rbSolTwo");
-        edSolNone = Find<QRadioButton>("edSolNone");
+        TWindowControls::operator=(TWindowControls(*window));
         laResult = Find<QLabel>("laResult");
     }
 
@@ -463,7 +408,7 @@ private slots:
         Next(1, 3, 10);
         edQuestions->setText(QStringLiteral("abc"));
         Trigger("mOptionsLevel2");
-        const TDialogWatch dialog;
+        const TModalWatch dialog;
         const TDrawn drawn = Next(seed, 3, 10);
         QVERIFY(!dialog.seen);
         VerifyFreshEquation(drawn, 2, 10);
@@ -488,7 +433,7 @@ private slots:
         const QString evaluation = edEval->text();
         const QColor colour = edEval->palette().color(QPalette::Text);
         SetCount(count);
-        const TDialogWatch dialog;
+        const TModalWatch dialog;
         Click(btStart);
         QVERIFY(dialog.seen);
         QCOMPARE(dialog.text, QStringLiteral("\"%1\" is an invalid integer").arg(count));
@@ -521,7 +466,7 @@ private slots:
         if (afterSeries) RunShortSeries(true);
         const QString caption = btStart->text();
         SetCount(count);
-        const TDialogWatch dialog;
+        const TModalWatch dialog;
         Click(btStart);
         QVERIFY(!dialog.seen);
         QCOMPARE(btStart->text(), caption);
@@ -754,7 +699,7 @@ private slots:
     void about() {
         SetCount(QStringLiteral("3"));
         const TDrawn drawn = Next(1, 3, 3);
-        const TDialogWatch dialog;
+        const TModalWatch dialog;
         Trigger("mHelpAbout");
         QVERIFY(dialog.seen);
         QCOMPARE(dialog.icon, QMessageBox::Information);
@@ -770,7 +715,7 @@ private slots:
 
     void exitDuringSeries() {
         Next(1, 3, 10);
-        const TDialogWatch dialog;
+        const TModalWatch dialog;
         Trigger("mFileExit");
         QVERIFY(!window->isVisible());
         QVERIFY(!dialog.seen);

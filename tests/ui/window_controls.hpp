@@ -1,0 +1,98 @@
+#pragma once
+
+// What the window's tests share: its controls found by name, and a watcher for the modal dialogs
+// it opens.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+// A renamed or missing control ends the run at once instead of failing later on a null pointer.
+template <typename T>
+T* Child(const QObject* parent, const char* name) {
+    auto* object = parent->findChild<T*>(QLatin1String(name));
+    if (object == nullptr) qFatal("no %s in %s", name, qPrintable(parent->objectName()));
+    return object;
+}
+
+struct TWindowControls {
+    TWindowControls() = default;
+    explicit TWindowControls(const QWidget& window)
+        : btStart(Child<QPushButton>(&window, "btStart")),
+          btSolve(Child<QPushButton>(&window, "btSolve")),
+          edQuestions(Child<QLineEdit>(&window, "edQuestions")),
+          edQuestion(Child<QLineEdit>(&window, "edQuestion")),
+          edEquation(Child<QLineEdit>(&window, "edEquation")),
+          edEval(Child<QLineEdit>(&window, "edEval")),
+          edAnswer1(Child<QLineEdit>(&window, "edAnswer1")),
+          edAnswer21(Child<QLineEdit>(&window, "edAnswer21")),
+          edAnswer22(Child<QLineEdit>(&window, "edAnswer22")),
+          rbSolOne(Child<QRadioButton>(&window, "rbSolOne")),
+          rbSolTwo(Child<QRadioButton>(&window, "rbSolTwo")),
+          edSolNone(Child<QRadioButton>(&window, "edSolNone")) {}
+
+    QPushButton* btStart = nullptr;
+    QPushButton* btSolve = nullptr;
+    QLineEdit* edQuestions = nullptr;
+    QLineEdit* edQuestion = nullptr;
+    QLineEdit* edEquation = nullptr;
+    QLineEdit* edEval = nullptr;
+    QLineEdit* edAnswer1 = nullptr;
+    QLineEdit* edAnswer21 = nullptr;
+    QLineEdit* edAnswer22 = nullptr;
+    QRadioButton* rbSolOne = nullptr;
+    QRadioButton* rbSolTwo = nullptr;
+    QRadioButton* edSolNone = nullptr;
+};
+
+// Closes the first modal dialog that opens while it lives, after letting the test look at it and
+// noting what it showed. A message box is closed with OK, as the learner would; any other dialog
+// is rejected unless the look has closed it already.
+class TModalWatch {
+public:
+    explicit TModalWatch(std::function<void(QDialog*)> onOpen = {}) : look(std::move(onOpen)) {
+        QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
+        timer.start(0);
+    }
+
+    bool seen = false;
+    QString title;
+    // Of a message box only.
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+
+private:
+    void Look() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        timer.stop();
+        seen = true;
+        title = dialog->windowTitle();
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (box != nullptr) {
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+        }
+        if (look) look(dialog);
+        if (!dialog->isVisible()) return;
+        if (box != nullptr) {
+            box->done(QMessageBox::Ok);
+        } else {
+            dialog->reject();
+        }
+    }
+
+    std::function<void(QDialog*)> look;
+    QTimer timer;
+};
