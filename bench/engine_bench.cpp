@@ -25,8 +25,7 @@ std::string Case(std::int32_t level, bool decimal) {
 }
 
 void NewEquationBench(benchmark::State& state, std::int32_t level, bool decimal) {
-    const TFixedResultFormat format(decimal);
-    SetResultFormat(&format);
+    const TResultFormatScope format(decimal);
     SeedRandom(Seed);
     std::string equation;
     std::string solution;
@@ -45,7 +44,6 @@ void NewEquationBench(benchmark::State& state, std::int32_t level, bool decimal)
     double attempts = 0;
     for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
         attempts += DrawEquation(level, SeriesCount).attempts;
-    SetResultFormat(nullptr);
     if (RandomDraws() - replayed != draws) state.SkipWithError("replay drew a different series");
 
     state.counters["attempts"] = benchmark::Counter(attempts, benchmark::Counter::kAvgIterations);
@@ -59,14 +57,12 @@ double DrawsPerEquation(std::int32_t level, bool decimal) {
     const auto [at, fresh] = measured.try_emplace({level, decimal}, 0.0);
     if (fresh) {
         constexpr int Equations = 200000;
-        const TFixedResultFormat format(decimal);
-        SetResultFormat(&format);
+        const TResultFormatScope format(decimal);
         SeedRandom(Seed);
         const std::uint64_t before = RandomDraws();
         std::string equation;
         std::string solution;
         for (int i = 0; i < Equations; ++i) NewEquation(level, SeriesCount, equation, solution);
-        SetResultFormat(nullptr);
         at->second = static_cast<double>(RandomDraws() - before) / Equations;
     }
     return at->second;

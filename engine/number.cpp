@@ -1,6 +1,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "roots.hpp"
 #include "tarnello/number.hpp"
@@ -108,6 +109,13 @@ void SetResultFormat(const TResultFormat* format) {
 }
 
 const TResultFormat& ResultFormat() { return *currentFormat; }
+
+TResultFormatScope::TResultFormatScope(bool decimal, std::string separator)
+    : decimal_(decimal), separator_(std::move(separator)), previous_(currentFormat) {
+    currentFormat = this;
+}
+
+TResultFormatScope::~TResultFormatScope() { currentFormat = previous_; }
 
 std::int32_t GCD(std::int32_t x, std::int32_t y) {
     if (y == 0) {

@@ -372,13 +372,10 @@ int Run(const QStringList& arguments) {
     sheet.decimal = parser.isSet(decimal);
     sheet.separator = separatorText.toStdString();
 
-    const tarnello_u1::TFixedResultFormat format(sheet.decimal, sheet.separator);
-    tarnello_u1::SetResultFormat(&format);
-    const int status = parser.isSet(pdf)   ? WritePdf(sheet, parser.value(pdf))
-                       : parser.isSet(tsv) ? WriteTsv(sheet)
-                                           : WriteWorksheet(sheet);
-    tarnello_u1::SetResultFormat(nullptr);
-    return status;
+    const tarnello_u1::TResultFormatScope format(sheet.decimal, sheet.separator);
+    return parser.isSet(pdf)   ? WritePdf(sheet, parser.value(pdf))
+           : parser.isSet(tsv) ? WriteTsv(sheet)
+                               : WriteWorksheet(sheet);
 }
 
 // Only a PDF needs fonts, and fonts need a QGuiApplication and its platform; text and --tsv

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "result_format.hpp"
+#include "tarnello/number.hpp"
 #include "tarnello/answer.hpp"
 
 using namespace tarnello_u1;

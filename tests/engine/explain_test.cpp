@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "make_equation.hpp"
-#include "result_format.hpp"
+#include "tarnello/number.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "make_equation.hpp"
-#include "result_format.hpp"
+#include "tarnello/number.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
 

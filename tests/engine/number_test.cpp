@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "result_format.hpp"
 #include "tarnello/number.hpp"
 
 using namespace tarnello_u1;
@@ -97,6 +96,19 @@ TEST(QuotientText, ReadsTheFormatAtEveryCall) {
     EXPECT_EQ(QuotientText(1, 2, false), "1/2");
     format.SetDecimal(true);
     EXPECT_EQ(QuotientText(1, 2, false), "0.5");
+}
+
+// A scope puts back what was there before it, also when it is left by an exception.
+TEST(ResultFormatScope, RestoresTheFormatBeforeIt) {
+    const TResultFormatScope outer(true, ",");
+    try {
+        const TResultFormatScope inner(false);
+        EXPECT_EQ(QuotientText(1, 2, false), "1/2");
+        throw std::runtime_error("leaves the scope");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(QuotientText(1, 2, false), "0,5");
+    EXPECT_EQ(&ResultFormat(), &outer);
 }
 
 struct SolverRow {

@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "result_format.hpp"
-#include "tarnello/answer.hpp"
 #include "tarnello/number.hpp"
+#include "tarnello/answer.hpp"
 
 using namespace tarnello_u1;
 

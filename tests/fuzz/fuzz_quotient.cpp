@@ -7,7 +7,6 @@
 #include <string>
 
 #include "number_text.hpp"
-#include "result_format.hpp"
 #include "tarnello/number.hpp"
 
 using numbertext::Int128;

@@ -157,8 +157,7 @@ struct TSeries {
 // The first `first` equations of the series, as the window's series would draw them.
 std::vector<std::pair<std::string, std::string>> EngineSeries(const TSeries& series,
                                                               std::int32_t first = 0) {
-    const tarnello_u1::TFixedResultFormat format(series.decimal, series.separator);
-    tarnello_u1::SetResultFormat(&format);
+    const tarnello_u1::TResultFormatScope format(series.decimal, series.separator);
     tarnello_u1::SeedRandom(series.seed);
     std::vector<std::pair<std::string, std::string>> lines;
     const std::int32_t n = first > 0 ? first : series.count;
@@ -168,7 +167,6 @@ std::vector<std::pair<std::string, std::string>> EngineSeries(const TSeries& ser
         tarnello_u1::NewEquation(series.level, series.count, equation, solution);
         lines.emplace_back(equation, solution);
     }
-    tarnello_u1::SetResultFormat(nullptr);
     return lines;
 }
 

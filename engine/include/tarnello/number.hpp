@@ -19,23 +19,33 @@ public:
     [[nodiscard]] virtual std::string DecimalSeparator() const = 0;
 };
 
-// A format fixed when it is made: the worksheet tool's options, a benchmark's choice.
-class TFixedResultFormat final : public TResultFormat {
+// Installs the format the engine asks; nullptr restores the built-in one (fractions, ".").
+// The object must outlive its installation: TResultFormatScope pairs the two for you.
+void SetResultFormat(const TResultFormat* format);
+[[nodiscard]] const TResultFormat& ResultFormat();
+
+// A format fixed when it is made, installed for the life of the object: the worksheet tool's
+// options, a benchmark's or a test's choice. Leaving the scope, by return or by exception, puts
+// back the format that was installed before it.
+class TResultFormatScope final : public TResultFormat {
 public:
-    explicit TFixedResultFormat(bool decimal, std::string separator = ".")
-        : decimal_(decimal), separator_(std::move(separator)) {}
+    explicit TResultFormatScope(bool decimal, std::string separator = ".");
+    ~TResultFormatScope() override;
+    TResultFormatScope(const TResultFormatScope&) = delete;
+    TResultFormatScope& operator=(const TResultFormatScope&) = delete;
+
     [[nodiscard]] bool Decimal() const override { return decimal_; }
     [[nodiscard]] std::string DecimalSeparator() const override { return separator_; }
+
+    // As the window's check mark and regional settings may change between two calls.
+    void SetDecimal(bool decimal) { decimal_ = decimal; }
+    void SetSeparator(std::string separator) { separator_ = std::move(separator); }
 
 private:
     bool decimal_;
     std::string separator_;
+    const TResultFormat* previous_;
 };
-
-// Installs the format the engine asks; nullptr restores the built-in one (fractions, ".").
-// The object must outlive its installation.
-void SetResultFormat(const TResultFormat* format);
-[[nodiscard]] const TResultFormat& ResultFormat();
 
 struct TEquationResult {
     std::string Solution;
