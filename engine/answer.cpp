@@ -15,15 +15,6 @@ bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-// Both values of a solution passed through NormaliseAnswer, so that a written "0.190" meets a
-// typed "0.19" (or "0.190", which loses its zero as well).
-std::string NormalisedSolution(std::string_view solution) {
-    const auto at = solution.find(valueSeparator);
-    if (at == std::string_view::npos) return NormaliseAnswer(solution);
-    return NormaliseAnswer(solution.substr(0, at)) + std::string(valueSeparator) +
-           NormaliseAnswer(solution.substr(at + valueSeparator.size()));
-}
-
 }  // namespace
 
 std::string NormaliseAnswer(std::string_view typed) {
@@ -39,6 +30,13 @@ std::string NormaliseAnswer(std::string_view typed) {
     return std::string(typed);
 }
 
+std::string NormaliseValues(std::string_view typed) {
+    const auto at = typed.find(valueSeparator);
+    if (at == std::string_view::npos) return NormaliseAnswer(typed);
+    return NormaliseAnswer(typed.substr(0, at)) + std::string(valueSeparator) +
+           NormaliseAnswer(typed.substr(at + valueSeparator.size()));
+}
+
 std::string SwappedSolution(std::string_view solution) {
     const auto at = solution.find(valueSeparator);
     if (at == std::string_view::npos) return std::string(solution);
@@ -48,7 +46,8 @@ std::string SwappedSolution(std::string_view solution) {
 
 bool AnswerIsCorrect(std::string_view answer, std::string_view solution) {
     if (answer == solution || answer == SwappedSolution(solution)) return true;
-    const std::string forgiven = NormalisedSolution(solution);
+    // A written "0.190" meets a typed "0.19" (or "0.190", which loses its zero as well).
+    const std::string forgiven = NormaliseValues(solution);
     return answer == forgiven || answer == SwappedSolution(forgiven);
 }
 

@@ -270,7 +270,7 @@ void TfTarnello::ShowEvaluation() {
 
 void TfTarnello::btSolveClick(QObject*) {
     if (ui->rbSolOne->isChecked()) {
-        sAnswer = NormaliseAnswer(Text(ui->edAnswer1));
+        sAnswer = NormaliseValues(Text(ui->edAnswer1));
     } else if (ui->rbSolTwo->isChecked()) {
         sAnswer =
             NormaliseAnswer(Text(ui->edAnswer21)) + "; " + NormaliseAnswer(Text(ui->edAnswer22));

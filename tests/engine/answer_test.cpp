@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tarnello/number.hpp"
 #include "tarnello/answer.hpp"
+#include "tarnello/number.hpp"
 
 using namespace tarnello_u1;
 
@@ -54,7 +54,7 @@ class AnswerCheck : public testing::TestWithParam<CheckRow> {};
 TEST_P(AnswerCheck, ComparesTextsExactly) {
     const CheckRow row = GetParam();
     const TResultFormatScope format(row.decimal);
-    EXPECT_EQ(AnswerIsCorrect(NormaliseAnswer(row.answer), row.solution), row.correct)
+    EXPECT_EQ(AnswerIsCorrect(NormaliseValues(row.answer), row.solution), row.correct)
         << '"' << row.answer << "\" against \"" << row.solution << '"';
 }
 
@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckRow{true, "0.5; 0.190", "0.190; 0.5", true},
                     CheckRow{false, "0.190", "0.190", true},
                     CheckRow{false, "0.19", "0.190", false}));
+
+// Two values in one box are normalised one by one: a zero that ends the first or is the second
+// is never taken for a trailing zero of the whole text.
+INSTANTIATE_TEST_SUITE_P(TwoValuesInOneBox, AnswerCheck,
+                         testing::Values(CheckRow{true, "0,393; 10", "0,393; 1", false},
+                                         CheckRow{true, "4,4; 10", "4,4; 1", false},
+                                         CheckRow{true, "4,4; 10", "1; 4,4", false},
+                                         CheckRow{true, "-0,556; 0", "-0,556; 0", true},
+                                         CheckRow{true, "0,786; 0", "0; 0,786", true},
+                                         CheckRow{true, "0,50; 2,0", "2; 0,5", true},
+                                         CheckRow{true, "10; 0,393", "0,393; 1", false}));
 
 INSTANTIATE_TEST_SUITE_P(
     FractionsAndShapes, AnswerCheck,

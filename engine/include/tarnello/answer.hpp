@@ -10,6 +10,10 @@ namespace tarnello_u1 {
 // separator from a typed value that holds "," or "."; any other text comes back unchanged.
 [[nodiscard]] std::string NormaliseAnswer(std::string_view typed);
 
+// A one-box answer: each of two values joined by "; " normalised by itself, as two boxes are,
+// so that a zero that ends the first value or stands alone as the second is never lost.
+[[nodiscard]] std::string NormaliseValues(std::string_view typed);
+
 // The solution with its two values swapped ("A; B" becomes "B; A"); a single value unchanged.
 [[nodiscard]] std::string SwappedSolution(std::string_view solution);
 
