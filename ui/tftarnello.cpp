@@ -8,7 +8,7 @@
 #include <chrono>
 #include <utility>
 
-#include "tapplication.hpp"
+#include "terrordialog.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
@@ -157,7 +157,7 @@ std::string TfTarnello::DecimalSeparator() const {
 template <typename TSender, typename TSignal>
 void TfTarnello::Connect(TSender* sender, TSignal signal, THandler handler) {
     connect(sender, signal, this,
-            [this, sender, handler] { TApplication::Guard([&] { (this->*handler)(sender); }); });
+            [this, sender, handler] { TErrorDialog::Guard([&] { (this->*handler)(sender); }); });
 }
 
 void TfTarnello::FormCreate(QObject*) {
