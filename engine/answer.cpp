@@ -9,8 +9,6 @@ namespace tarnello_u1 {
 
 namespace {
 
-constexpr std::string_view valueSeparator = "; ";
-
 bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
@@ -31,16 +29,16 @@ std::string NormaliseAnswer(std::string_view typed) {
 }
 
 std::string NormaliseValues(std::string_view typed) {
-    const auto at = typed.find(valueSeparator);
+    const auto at = typed.find(ValueSeparator);
     if (at == std::string_view::npos) return NormaliseAnswer(typed);
-    return NormaliseAnswer(typed.substr(0, at)) + std::string(valueSeparator) +
-           NormaliseAnswer(typed.substr(at + valueSeparator.size()));
+    return NormaliseAnswer(typed.substr(0, at)) + std::string(ValueSeparator) +
+           NormaliseAnswer(typed.substr(at + ValueSeparator.size()));
 }
 
 std::string SwappedSolution(std::string_view solution) {
-    const auto at = solution.find(valueSeparator);
+    const auto at = solution.find(ValueSeparator);
     if (at == std::string_view::npos) return std::string(solution);
-    return std::string(solution.substr(at + valueSeparator.size())) + std::string(valueSeparator) +
+    return std::string(solution.substr(at + ValueSeparator.size())) + std::string(ValueSeparator) +
            std::string(solution.substr(0, at));
 }
 
@@ -74,10 +72,10 @@ std::int32_t CountFromText(std::string_view text) {
 }
 
 std::string SolutionDisplay(std::string_view solution) {
-    if (solution == "no solution") return std::string(solution);
+    if (solution == NoSolutionText) return std::string(solution);
     std::string display = "x = " + std::string(solution);
-    const auto at = display.find(valueSeparator);
-    if (at != std::string::npos) display.replace(at, valueSeparator.size(), " or x = ");
+    const auto at = display.find(ValueSeparator);
+    if (at != std::string::npos) display.replace(at, ValueSeparator.size(), " or x = ");
     return display;
 }
 

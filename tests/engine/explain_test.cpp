@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "make_equation.hpp"
-#include "tarnello/number.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
+#include "tarnello/number.hpp"
 
 using namespace tarnello_u1;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "tarnello/number.hpp"
 #include "tarnello/answer.hpp"
+#include "tarnello/number.hpp"
 
 using namespace tarnello_u1;
 

@@ -16,7 +16,9 @@
 #include <charconv>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -94,7 +96,14 @@ TRun RunProgram(std::string program, const Args& args, const TRunOptions& option
         const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
         if (options.fileSizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(126);
-        execve(argv[0], argv.data(), envp.data());
+        // A bare name, such as a poppler tool that was missing when the build was configured, is
+        // looked up on the PATH now.
+        if (program.find('/') == std::string::npos)
+            execvpe(argv[0], argv.data(), envp.data());
+        else
+            execve(argv[0], argv.data(), envp.data());
+        // On the child's stderr, so that a test whose helper program is missing fails saying why.
+        std::fprintf(stderr, "cannot run %s: %s\n", argv[0], std::strerror(errno));
         _exit(127);
     }
     close(out[1]);
