@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "colours.hpp"
-#include "tapplication.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
+#include "terrordialog.hpp"
 #include "tfreview.hpp"
 #include "tfworked.hpp"
 #include "ui_tftarnello.h"
@@ -154,7 +154,7 @@ std::string TfTarnello::DecimalSeparator() const {
 template <typename TSender, typename TSignal>
 void TfTarnello::Connect(TSender* sender, TSignal signal, THandler handler) {
     connect(sender, signal, this,
-            [this, sender, handler] { TApplication::Guard([&] { (this->*handler)(sender); }); });
+            [this, sender, handler] { TErrorDialog::Guard([&] { (this->*handler)(sender); }); });
 }
 
 void TfTarnello::FormCreate(QObject*) {
