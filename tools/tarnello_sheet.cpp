@@ -37,6 +37,7 @@
 #include <utility>
 
 #include "tarnello/engine.hpp"
+#include "tarnello/version.hpp"
 
 namespace {
 

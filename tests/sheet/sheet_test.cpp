@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tarnello/engine.hpp"
+#include "tarnello/version.hpp"
 
 extern char** environ;
 
