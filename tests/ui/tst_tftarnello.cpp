@@ -662,7 +662,7 @@ private slots:
         }
         // A seed from which each level draws another equation tells the level by the equation.
         std::uint32_t seed = 1;
-        auto drawnAt = [&seed](int at) { return Prepare(seed, at, 10).equation; };
+        auto drawnAt = [&seed](int at) { return Prepare(seed, at, 10).Equation; };
         while (drawnAt(1) == drawnAt(2) || drawnAt(2) == drawnAt(3) || drawnAt(1) == drawnAt(3)) {
             ++seed;
         }
