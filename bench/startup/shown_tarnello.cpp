@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnello.png")));
-    TApplication::setDesktopFileName(QStringLiteral("tarnello"));
+    TApplication::setDesktopFileName(QStringLiteral("org.tarnello.Tarnello"));
     TfTarnello window;
     fTarnello = &window;
     const TShownProbe probe(window);
