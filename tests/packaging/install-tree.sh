@@ -2,14 +2,13 @@
 # Installs the build into a scratch root as the package does (prefix /usr) and checks that
 # everything the package must hold is there, that each PNG icon has the size its folder names,
 # and that AppStream accepts the metainfo together with the desktop entry it launches.
-# Usage: install-tree.sh BUILD-FOLDER APPSTREAMCLI
+# Usage: install-tree.sh BUILD-FOLDER APPLICATION-ID APPSTREAMCLI
 set -euo pipefail
-build=$1 appstreamcli=$2
+build=$1 id=$2 appstreamcli=$3
 root=$(mktemp -d "$build/install-tree.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 
-id=org.tarnello.Tarnello
 sizes=(16 22 24 32 48 64 128 256 512)
 expected=(
     usr/bin/tarnello
