@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "tarnello/engine.hpp"
+#include "tarnello/version.hpp"
 #include "tftarnello.hpp"
 #include "window_controls.hpp"
 
@@ -628,6 +629,42 @@ private slots:
         Trigger(qPrintable(item));
         for (const QString& name : items) {
             QCOMPARE(Find<QAction>(qPrintable(name))->isChecked(), name == item);
+        }
+        VerifyFreshEquation(Next(seed, level, 10), 1, 10);
+    }
+
+    // Each choice clears the mark the one before left, whichever it was.
+    void levelMenuSequences_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("level");
+        auto row = [](const char* name, const QStringList& clicks, int level) {
+            QTest::newRow(name) << clicks << level;
+        };
+        row("Elementary, then Simple", {"mOptionsLevel1", "mOptionsLevel2"}, 2);
+        row("Simple, then Elementary", {"mOptionsLevel2", "mOptionsLevel1"}, 1);
+        row("Elementary, then Intermediate", {"mOptionsLevel1", "mOptionsLevel3"}, 3);
+        row("Simple, then Intermediate", {"mOptionsLevel2", "mOptionsLevel3"}, 3);
+        row("Simple twice", {"mOptionsLevel2", "mOptionsLevel2"}, 2);
+        row("all three, then Simple",
+            {"mOptionsLevel1", "mOptionsLevel2", "mOptionsLevel3", "mOptionsLevel2"}, 2);
+        row("Intermediate, Elementary, Elementary",
+            {"mOptionsLevel3", "mOptionsLevel1", "mOptionsLevel1"}, 1);
+    }
+
+    void levelMenuSequences() {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, level);
+        const QStringList items = {"mOptionsLevel1", "mOptionsLevel2", "mOptionsLevel3"};
+        for (const QString& item : clicks) Trigger(qPrintable(item));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(Find<QAction>(qPrintable(items[i]))->isChecked() == (i + 1 == level),
+                     qPrintable(items[i]));
+        }
+        // A seed from which each level draws another equation tells the level by the equation.
+        std::uint32_t seed = 1;
+        auto drawnAt = [&seed](int at) { return Prepare(seed, at, 10).Equation; };
+        while (drawnAt(1) == drawnAt(2) || drawnAt(2) == drawnAt(3) || drawnAt(1) == drawnAt(3)) {
+            ++seed;
         }
         VerifyFreshEquation(Next(seed, level, 10), 1, 10);
     }
