@@ -12,6 +12,7 @@
 namespace Ui {
 class TFTARNELLO;
 }
+class QAction;
 
 // The practice window. It owns the state of a series; the caption of btStart says where the series
 // stands and the menu's check marks are the options, so neither has a copy here. The engine learns
@@ -50,6 +51,7 @@ private:
 
     template <typename TSender, typename TSignal>
     void Connect(TSender* sender, TSignal signal, THandler handler);
+    void MarkLevel(const QAction* chosen);
     void ShowEvaluation();
 
     std::unique_ptr<Ui::TFTARNELLO> ui;
@@ -60,6 +62,7 @@ private:
     std::int32_t iCorrect = 0;
     std::string sEquation;
     std::string sSolution;
+    // Written by Solve and never read: the check accepts the two values in either order itself.
     std::string sSolution2;
     std::string sAnswer;
 
