@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "int128.hpp"
 #include "notation.hpp"
+#include "quotient.hpp"
 #include "roots.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/number.hpp"
@@ -17,10 +19,7 @@ using detail::TReduced;
 using detail::TRoot;
 using detail::TRoots;
 
-__extension__ typedef __int128 Int128;
-
-constexpr std::string_view noSolution = "no solution";
-constexpr std::string_view valueSeparator = "; ";
+using detail::Int128;
 
 Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
 
@@ -99,7 +98,7 @@ enum class TForm { Integer, Fraction, Decimal };
 
 // One typed value as the learner wrote it, and what it spells.
 struct TTyped {
-    std::string text;     // trimmed, as it is quoted back
+    std::string text;  // trimmed, as it is quoted back
     bool readable = false;
     bool decorated = false;  // blanks around it or an "x =" before it
     TForm form = TForm::Integer;
@@ -147,8 +146,8 @@ TTyped ReadTyped(std::string_view raw) {
         std::size_t at = std::string_view::npos;
         std::size_t width = 0;
         const std::string locale = ResultFormat().DecimalSeparator();
-        for (const std::string_view mark : {std::string_view("."), std::string_view(","),
-                                            std::string_view(locale)}) {
+        for (const std::string_view mark :
+             {std::string_view("."), std::string_view(","), std::string_view(locale)}) {
             if (!mark.empty() && (at = text.find(mark)) != std::string_view::npos) {
                 width = mark.size();
                 break;
@@ -180,7 +179,7 @@ std::string Places(int k) { return std::to_string(k) + (k == 1 ? " decimal" : " 
 // How the solution asks for its values, from the text it was written in.
 std::string AskedForm(std::string_view solution) {
     std::string separator;
-    for (const std::string& value : Split(solution, valueSeparator)) {
+    for (const std::string& value : Split(solution, ValueSeparator)) {
         const auto first = value.find_first_not_of("-0123456789");
         const auto last = value.find_last_not_of("0123456789");
         if (value.find('/') == std::string::npos && first != std::string::npos) {
@@ -207,7 +206,8 @@ struct TFinding {
 std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string& written,
                               std::string_view solution) {
     if (!typed.readable) return std::nullopt;
-    if (AnswerIsCorrect(typed.text, written) && !typed.decorated) return TFinding{TMistake::None, {}};
+    if (AnswerIsCorrect(typed.text, written) && !typed.decorated)
+        return TFinding{TMistake::None, {}};
     const TQ exact = FromRoot(root);
     const TTyped asked = ReadTyped(written);
     const bool askedDecimal = asked.form == TForm::Decimal;
@@ -221,29 +221,32 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
         }
         if (!typed.decorated && asked.form == TForm::Fraction && typed.form == TForm::Decimal) {
             return TFinding{TMistake::DecimalTyped,
-                            v + " is right in value, but results are asked for as reduced "
-                                "fractions: " + written + "."};
+                            v +
+                                " is right in value, but results are asked for as reduced "
+                                "fractions: " +
+                                written + "."};
         }
         if (!typed.decorated && askedDecimal && typed.form == TForm::Decimal &&
             typed.separator != asked.separator) {
-            return TFinding{TMistake::Separator,
-                            v + " is written with \"" + typed.separator +
-                                "\", but the decimal separator here is \"" + asked.separator +
-                                "\": " + written + "."};
+            return TFinding{TMistake::Separator, v + " is written with \"" + typed.separator +
+                                                     "\", but the decimal separator here is \"" +
+                                                     asked.separator + "\": " + written + "."};
         }
-        return TFinding{TMistake::OtherForm, v + " is right in value, but written in another "
-                                                 "form: " + AskedForm(solution) + ", here " +
-                                                 written + "."};
+        return TFinding{TMistake::OtherForm, v +
+                                                 " is right in value, but written in another "
+                                                 "form: " +
+                                                 AskedForm(solution) + ", here " + written + "."};
     }
     if (typed.form != TForm::Decimal || typed.decorated) return std::nullopt;
     for (int k = 1; k <= 3; ++k) {
         const TQ rounded = Rounded(exact, k);
         const TQ cut = Truncated(exact, k);
         if (asked.form == TForm::Fraction && (typed.value == rounded || typed.value == cut)) {
-            return TFinding{TMistake::DecimalTyped,
-                            v + " is " + e + (typed.value == rounded ? " rounded to " : " cut off after ") +
-                                Places(k) + ", but results are asked for as reduced fractions: " +
-                                written + "."};
+            return TFinding{
+                TMistake::DecimalTyped,
+                v + " is " + e + (typed.value == rounded ? " rounded to " : " cut off after ") +
+                    Places(k) + ", but results are asked for as reduced fractions: " + written +
+                    "."};
         }
         if (!askedDecimal) continue;
         const bool full = asked.value == exact;
@@ -285,12 +288,6 @@ std::array<Int128, 3> Linear(TTerm left, TTerm right) {
 TTerm Plus(TTerm x, TTerm y) { return {x.a + y.a, x.b + y.b}; }
 TTerm Minus(TTerm x, TTerm y) { return {x.a - y.a, x.b - y.b}; }
 
-std::int64_t IntegerPower(std::int64_t base, std::int32_t n) {
-    std::int64_t p = 1;
-    for (std::int32_t i = 0; i < n; ++i) p *= base;
-    return p;
-}
-
 std::vector<TSlip> Slips(const TEquation& e) {
     const TTerm a1 = e.terms[0];
     const TTerm a2 = e.terms[1];
@@ -305,7 +302,7 @@ std::vector<TSlip> Slips(const TEquation& e) {
         "(B) = " + log + "(A / B)";
     const auto op = [](TTerm t, bool first) { return detail::Operand(t, first); };
     const auto arg = [](TTerm t) { return LinearText(t.a, t.b); };
-    const std::int64_t power = IntegerPower(e.base, e.n);
+    const std::int64_t power = detail::Power(e.base, e.n);
     const std::string n = std::to_string(e.n);
     const std::string b = std::to_string(e.base);
 
@@ -313,7 +310,7 @@ std::vector<TSlip> Slips(const TEquation& e) {
     // log(A) = n read as A = n·base or A = n^base, where either differs from base^n.
     const auto powerSlips = [&](const auto& make) {
         const std::int64_t times = std::int64_t{e.n} * e.base;
-        const std::int64_t raised = IntegerPower(e.n, e.base);
+        const std::int64_t raised = detail::Power(e.n, e.base);
         const std::string right = "but " + log + "(A) = " + n + " means A = " + b +
                                   detail::Superscript(e.n) + " = " + std::to_string(power);
         if (times != power) {
@@ -360,8 +357,10 @@ std::vector<TSlip> Slips(const TEquation& e) {
                     const Int128 product2 = Int128{a1.a} * a2.a;
                     const Int128 product1 = Int128{a1.a} * a2.b + Int128{a2.a} * a1.b;
                     const Int128 product0 = Int128{a1.b} * a2.b - k;
-                    slips.push_back({TMistake::PowerRule, {product2, product1, product0},
-                                     detail::ProductText(a1, a2) + " = " + std::to_string(k), asIf,
+                    slips.push_back({TMistake::PowerRule,
+                                     {product2, product1, product0},
+                                     detail::ProductText(a1, a2) + " = " + std::to_string(k),
+                                     asIf,
                                      rule});
                 });
             } else {
@@ -369,10 +368,12 @@ std::vector<TSlip> Slips(const TEquation& e) {
                                  op(a1, true) + " - " + op(a2, false) + " = " + std::to_string(p),
                                  differenceAsIf, "but " + differenceRule});
                 powerSlips([&](std::int64_t k, const std::string& asIf, const std::string& rule) {
-                    slips.push_back({TMistake::PowerRule,
-                                     {0, Int128{a1.a} - Int128{k} * a2.a,
-                                      Int128{a1.b} - Int128{k} * a2.b},
-                                     arg(a1) + " = " + detail::ScaledText(k, a2), asIf, rule});
+                    slips.push_back(
+                        {TMistake::PowerRule,
+                         {0, Int128{a1.a} - Int128{k} * a2.a, Int128{a1.b} - Int128{k} * a2.b},
+                         arg(a1) + " = " + detail::ScaledText(k, a2),
+                         asIf,
+                         rule});
                 });
             }
             break;
@@ -392,10 +393,10 @@ TSolves Solves(const TSlip& slip, const TTyped& typed) {
     if (SignAt(slip.p, typed.value) == 0) return TSolves::Exactly;
     if (typed.form != TForm::Decimal || typed.places > 3) return TSolves::No;
     const TQ half{1, 2000};
-    const TQ low = MakeQ(typed.value.num * half.den - half.num * typed.value.den,
-                         typed.value.den * half.den);
-    const TQ high = MakeQ(typed.value.num * half.den + half.num * typed.value.den,
-                          typed.value.den * half.den);
+    const TQ low =
+        MakeQ(typed.value.num * half.den - half.num * typed.value.den, typed.value.den * half.den);
+    const TQ high =
+        MakeQ(typed.value.num * half.den + half.num * typed.value.den, typed.value.den * half.den);
     return SignAt(slip.p, low) * SignAt(slip.p, high) < 0 ? TSolves::Rounded : TSolves::No;
 }
 
@@ -412,8 +413,8 @@ TFailure FailureAt(const TEquation& e, TRoot root) {
     for (const TTerm term : detail::Arguments(e)) {
         if (detail::ArgumentPositive(term.a, term.b, root)) continue;
         const TRoot at = detail::ArgumentAt(term, root);
-        values.push_back(LinearText(term.a, term.b) + " = " +
-                         detail::ExactText(at.num, at.den) + (at.num == 0 ? "" : " < 0"));
+        values.push_back(LinearText(term.a, term.b) + " = " + detail::ExactText(at.num, at.den) +
+                         (at.num == 0 ? "" : " < 0"));
         logs.push_back(detail::LogOf(e.base, term));
     }
     return {detail::ListText(values), detail::ListText(logs), logs.size() > 1};
@@ -469,10 +470,19 @@ std::string NoneLeftText(const TEquation& e, const TRoots& roots) {
                ", but there " + failure.values + ", so " + failure.logs +
                (failure.several ? " are" : " is") + " not defined.";
     }
+    // One failing argument each is reason enough.
+    const auto first = [&](TRoot root) {
+        for (const TTerm term : detail::Arguments(e)) {
+            if (detail::ArgumentPositive(term.a, term.b, root)) continue;
+            const TRoot at = detail::ArgumentAt(term, root);
+            return LinearText(term.a, term.b) + " = " + detail::ExactText(at.num, at.den) +
+                   (at.num == 0 ? "" : " < 0") + " at " + RootText(root);
+        }
+        return std::string();
+    };
     return "There is no solution: " + reduced + " gives " + RootText(roots.roots[0]) + " and " +
-           RootText(roots.roots[1]) + ", but at " + RootText(roots.roots[0]) + " " +
-           FailureAt(e, roots.roots[0]).values + " and at " + RootText(roots.roots[1]) + " " +
-           FailureAt(e, roots.roots[1]).values + ", so neither lies inside the domain.";
+           RootText(roots.roots[1]) + ", but " + first(roots.roots[0]) + " and " +
+           first(roots.roots[1]) + ", so neither lies inside the domain.";
 }
 
 std::string NoneClaimedText(const TEquation& e, const TRoots& kept,
@@ -494,8 +504,7 @@ std::string NoneClaimedText(const TEquation& e, const TRoots& kept,
 
 }  // namespace
 
-TDiagnosis Diagnose(std::string_view answer, const TEquation& equation,
-                    std::string_view solution) {
+TDiagnosis Diagnose(std::string_view answer, const TEquation& equation, std::string_view solution) {
     if (AnswerIsCorrect(answer, solution)) return {};
     const TRoots roots = detail::RootsOf(detail::Reduce(equation));
     if (roots.status != detail::TRootsStatus::Solved) {
@@ -503,7 +512,7 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation,
     }
     const TRoots kept = detail::KeptRoots(equation, roots);
     std::vector<std::string> written;
-    if (kept.count > 0) written = Split(solution, valueSeparator);
+    if (kept.count > 0) written = Split(solution, ValueSeparator);
     if (written.size() != static_cast<std::size_t>(kept.count)) {
         // A solution written for another equation: speak of the exact roots.
         written.clear();
@@ -517,13 +526,13 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation,
         return {TMistake::Unanswered,
                 "No answer was chosen: one solution, two solutions or no solution."};
     }
-    if (answer == noSolution) {
+    if (answer == NoSolutionText) {
         if (kept.count == 0) return {};
         return {TMistake::NoneClaimed, NoneClaimedText(equation, kept, written)};
     }
 
     bool joinedOtherwise = false;
-    std::vector<std::string> parts = Split(answer, valueSeparator);
+    std::vector<std::string> parts = Split(answer, ValueSeparator);
     if (parts.size() == 1) {
         for (const std::string_view joint : {";", " or ", " and ", ", "}) {
             if (answer.find(joint) != std::string_view::npos) {
@@ -532,6 +541,14 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation,
                 break;
             }
         }
+    }
+    // Normalised as one value, "0,5;10" lost the zero of its 10: with decimals, a last value
+    // without a separator of its own may not be what was typed.
+    if (joinedOtherwise && ResultFormat().Decimal() &&
+        parts.back().find_first_of(",.") == std::string::npos) {
+        return {TMistake::Unknown,
+                "Two values go into the two boxes; joined by anything but "
+                "\"; \" in one box, they are not read as two."};
     }
     std::vector<TTyped> typed;
     for (const std::string& part : parts) {
@@ -589,8 +606,9 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation,
     }
     if (matched == typed.size() && matched < count) {
         const std::size_t other = taken[0] ? 1 : 0;
-        std::string text = rightText(*firstRight) + " is one solution; the other, x = " +
-                           written[other] + ", lies inside the domain too.";
+        std::string text = rightText(*firstRight) +
+                           " is one solution; the other, x = " + written[other] +
+                           ", lies inside the domain too.";
         if (firstForm) text += " " + form[*firstForm].text;
         return {TMistake::Missing, text};
     }
@@ -602,7 +620,8 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation,
     const TFinding wrong = WrongValue(typed[*firstWrong], equation, roots, kept, written);
     if (matched > 0) {
         if (typed.size() > count) {
-            return {TMistake::Extra, rightText(*firstRight) + " is the only solution. " + wrong.text};
+            return {TMistake::Extra,
+                    rightText(*firstRight) + " is the only solution. " + wrong.text};
         }
         return {TMistake::Mixed,
                 rightText(*firstRight) + " is right, the other value is not. " + wrong.text};

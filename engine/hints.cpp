@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "int128.hpp"
 #include "notation.hpp"
+#include "quotient.hpp"
 #include "roots.hpp"
 #include "tarnello/explain.hpp"
 
@@ -13,7 +15,7 @@ namespace {
 
 using detail::TRoot;
 
-__extension__ typedef __int128 Int128;
+using detail::Int128;
 
 bool Less(TRoot x, TRoot y) {
     // Both denominators positive here.
@@ -36,7 +38,7 @@ std::string Text(TRoot x) { return detail::ExactText(x.num, x.den); }
 // "Each argument must be positive: 7x - 7 > 0 and x + 8 > 0, so x > 1."
 std::string DomainHint(const TEquation& equation) {
     std::vector<std::string> conditions;
-    std::optional<TRoot> lowest;  // x must lie above
+    std::optional<TRoot> lowest;   // x must lie above
     std::optional<TRoot> highest;  // and below
     for (const TTerm term : detail::Arguments(equation)) {
         if (term.a == 0) continue;  // a positive number
@@ -45,7 +47,8 @@ std::string DomainHint(const TEquation& equation) {
         if (term.a > 0 && (!lowest || Less(*lowest, bound))) lowest = bound;
         if (term.a < 0 && (!highest || Less(bound, *highest))) highest = bound;
     }
-    if (conditions.empty()) return "Every argument is a positive number, so each logarithm is defined.";
+    if (conditions.empty())
+        return "Every argument is a positive number, so each logarithm is defined.";
     std::string text = conditions.size() == 1 ? "The argument must be positive: "
                                               : "Each argument must be positive: ";
     text += detail::ListText(conditions);
@@ -53,7 +56,8 @@ std::string DomainHint(const TEquation& equation) {
         return text + ", and no x satisfies " + (conditions.size() == 2 ? "both." : "them all.");
     }
     if (conditions.size() == 1 && (!lowest || !highest)) {
-        return text + ", that is x " + (lowest ? "> " + Text(*lowest) : "< " + Text(*highest)) + ".";
+        return text + ", that is x " + (lowest ? "> " + Text(*lowest) : "< " + Text(*highest)) +
+               ".";
     }
     if (lowest && highest) return text + ", so " + Text(*lowest) + " < x < " + Text(*highest) + ".";
     return text + ", so x " + (lowest ? "> " + Text(*lowest) : "< " + Text(*highest)) + ".";
@@ -64,16 +68,17 @@ std::string ReducedHint(const TEquation& equation) {
     std::string text = "Reduced equation: " + detail::ReducedSteps(reduced) + ".";
     const detail::TRoots roots = detail::RootsOf(reduced);
     if (roots.status != detail::TRootsStatus::Solved) {
-        return text + " It has no usable solution: " + std::string(detail::RemarkText(roots.status)) +
-               ".";
+        return text +
+               " It has no usable solution: " + std::string(detail::RemarkText(roots.status)) + ".";
     }
     std::vector<std::string> values;
     for (int i = 0; i < roots.count; ++i) {
         const TRoot root = roots.roots[static_cast<std::size_t>(i)];
         values.push_back("x = " + detail::ExactText(root.num, root.den));
     }
-    return text + (roots.count == 1 ? " Its root before the domain check: "
-                                    : " Its roots before the domain check: ") +
+    return text +
+           (roots.count == 1 ? " Its root before the domain check: "
+                             : " Its roots before the domain check: ") +
            detail::ListText(values) + ".";
 }
 

@@ -51,7 +51,8 @@ std::string LogOf(std::int32_t base, TTerm term) {
 std::string Superscript(std::int32_t n) {
     std::string text;
     for (const char digit : std::to_string(n)) {
-        text += digit == '-' ? "\u207B" : superscriptDigits.at(static_cast<std::size_t>(digit - '0'));
+        text +=
+            digit == '-' ? "\u207B" : superscriptDigits.at(static_cast<std::size_t>(digit - '0'));
     }
     return text;
 }
