@@ -2,4 +2,6 @@
 build_packages=(cmake g++ make qt6-base-dev fonts-dejavu-core)
 display_packages=(xvfb xauth xdotool imagemagick)
 test_packages=(libgtest-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev
-               poppler-utils)
+               poppler-utils appstream desktop-file-utils mandoc)
+# scripts/package: dpkg-shlibdeps and dpkg-buildflags, file for CPack to find the programs, lintian.
+package_packages=(dpkg-dev file lintian)
