@@ -16,15 +16,27 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 }  // namespace
 
 std::string NormaliseAnswer(std::string_view typed) {
-    if (!ResultFormat().Decimal()) return std::string(typed);
-    if (typed.find_first_of(",.") == std::string_view::npos) return std::string(typed);
+    const TResultFormat& format = ResultFormat();
+    if (!format.Decimal()) return std::string(typed);
+    // "," and "." count whatever the regional separator is. A regional separator of its own, such
+    // as the Arabic U+066B, counts as well: its learners are forgiven the same zeros.
+    const std::string regional = format.DecimalSeparator();
+    const bool ownSeparator = !regional.empty() && regional != "," && regional != ".";
+    if (typed.find_first_of(",.") == std::string_view::npos &&
+        !(ownSeparator && typed.find(regional) != std::string_view::npos)) {
+        return std::string(typed);
+    }
     for (const std::string_view zeros : {"000", "00", "0"}) {
         if (EndsWith(typed, zeros)) {
             typed.remove_suffix(zeros.size());
             break;
         }
     }
-    if (EndsWith(typed, ",") || EndsWith(typed, ".")) typed.remove_suffix(1);
+    if (EndsWith(typed, ",") || EndsWith(typed, ".")) {
+        typed.remove_suffix(1);
+    } else if (ownSeparator && EndsWith(typed, regional)) {
+        typed.remove_suffix(regional.size());
+    }
     return std::string(typed);
 }
 

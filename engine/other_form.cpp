@@ -120,11 +120,13 @@ std::string AskedForm(std::string_view solution) {
 
 std::string OtherFormNote(std::string_view answer, const TEquation& equation,
                           std::string_view solution) {
-    if (AnswerIsCorrect(answer, solution) || solution == NoSolutionText) return {};
+    if (AnswerIsCorrect(NormaliseValues(answer), solution) || solution == NoSolutionText) return {};
     const detail::TRoots roots = detail::RootsOf(detail::Reduce(equation));
     if (roots.status != detail::TRootsStatus::Solved) return {};
     const detail::TRoots kept = detail::KeptRoots(equation, roots);
 
+    // The values are read as typed: the zeros the answer check forgives never change a value,
+    // while a normalised "0,393;10" would have lost the zero of its 10.
     const std::string separator = ResultFormat().DecimalSeparator();
     std::vector<std::string> typed{std::string(answer)};
     for (const std::string_view joint : {";", " or ", " and ", ", "}) {

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tarnello/version.hpp"
+
 namespace tarnello_sheet {
 
 namespace {

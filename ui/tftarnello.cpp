@@ -13,6 +13,7 @@
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
+#include "tarnello/version.hpp"
 #include "terrordialog.hpp"
 #include "tfreview.hpp"
 #include "tfworked.hpp"

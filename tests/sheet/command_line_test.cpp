@@ -12,6 +12,7 @@
 
 #include "pdf_reader.hpp"
 #include "run.hpp"
+#include "tarnello/version.hpp"
 
 namespace {
 
