@@ -7,7 +7,6 @@
 #include "notation.hpp"
 #include "quotient.hpp"
 #include "roots.hpp"
-#include "tarnello/explain.hpp"
 
 namespace tarnello_u1 {
 
@@ -85,8 +84,7 @@ std::string ReducedHint(const TEquation& equation) {
 }  // namespace
 
 std::array<std::string, 3> Hints(const TEquation& equation) {
-    // The worked solution's second step is the equation without logarithms.
-    return {DomainHint(equation), WorkedSolution(equation, "")[1], ReducedHint(equation)};
+    return {DomainHint(equation), detail::RemovalStep(equation), ReducedHint(equation)};
 }
 
 }  // namespace tarnello_u1

@@ -101,15 +101,20 @@ std::string ListText(const std::vector<std::string>& items) {
 
 std::string ReducedText(const TReduced& r) {
     if (!r.quadratic) return LinearText(r.a, 0) + " = " + std::to_string(r.b);
-    std::string text = Monomial(r.a, 2);
+    std::string text;
     const auto append = [&](std::int64_t coefficient, int power) {
         if (coefficient == 0) return;
+        if (text.empty()) {
+            text = Monomial(coefficient, power);
+            return;
+        }
         text += coefficient > 0 ? " + " : " - ";
         text += Monomial(std::llabs(coefficient), power);
     };
+    append(r.a, 2);
     append(r.b, 1);
     append(r.c, 0);
-    return text + " = 0";
+    return (text.empty() ? "0" : text) + " = 0";
 }
 
 std::int32_t CommonDivisor(const TReduced& r) {
@@ -133,6 +138,43 @@ std::string ReducedSteps(const TReduced& reduced) {
 
 std::string SimplestReducedText(const TReduced& reduced) {
     return ReducedText(Divided(reduced, CommonDivisor(reduced)));
+}
+
+std::string RemovalStep(const TEquation& e) {
+    const auto& t = e.terms;
+    const auto arg = [](TTerm term) { return LinearText(term.a, term.b); };
+    const std::int64_t power = Power(e.base, e.n);
+    const std::string p = std::to_string(power);
+    const std::string sumRule = "A sum of logarithms is the logarithm of the product";
+    const std::string differenceRule =
+        "A difference of logarithms is the logarithm of the quotient";
+    // "log₂(A) = 3 means A = 2³ = 8"
+    const std::string powerStep = LogName(e.base) + "(A) = " + std::to_string(e.n) +
+                                  " means A = " + std::to_string(e.base) + Superscript(e.n) +
+                                  " = " + p;
+    const std::string cleared = "; cleared of the fraction: ";
+    switch (e.kind) {
+        case 1:
+            return "Equal logarithms of one base have equal arguments: " + arg(t[0]) + " = " +
+                   arg(t[1]);
+        case 2:
+            return powerStep + ": " + arg(t[0]) + " = " + p;
+        case 3:
+            if (e.layout == 0 && e.sign == 0) {
+                return differenceRule + ": " + arg(t[0]) + " = " + QuotientOf(t[1], t[2]) +
+                       cleared + ProductText(t[0], t[2]) + " = " + arg(t[1]);
+            }
+            if (e.layout == 0) return sumRule + ": " + arg(t[0]) + " = " + ProductText(t[1], t[2]);
+            if (e.layout == 1) return sumRule + ": " + ProductText(t[0], t[1]) + " = " + arg(t[2]);
+            return differenceRule + ": " + QuotientOf(t[0], t[1]) + " = " + arg(t[2]) + cleared +
+                   arg(t[0]) + " = " + ProductText(t[1], t[2]);
+        default:
+            if (e.sign == 0) {
+                return sumRule + ", and " + powerStep + ": " + ProductText(t[0], t[1]) + " = " + p;
+            }
+            return differenceRule + ", and " + powerStep + ": " + QuotientOf(t[0], t[1]) + " = " +
+                   p + cleared + arg(t[0]) + " = " + ScaledText(power, t[1]);
+    }
 }
 
 std::vector<TTerm> Arguments(const TEquation& equation) {

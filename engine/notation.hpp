@@ -57,6 +57,10 @@ namespace tarnello_u1::detail {
 // The same equation in its simplest form: "4x = -1", "x² - 16 = 0".
 [[nodiscard]] std::string SimplestReducedText(const TReduced& reduced);
 
+// The step that takes the logarithms away, with the rule it uses:
+// "A sum of logarithms is the logarithm of the product: x(x + 2) = 8".
+[[nodiscard]] std::string RemovalStep(const TEquation& equation);
+
 // The arguments of the equation in order, once each (an argument written twice counts once).
 [[nodiscard]] std::vector<TTerm> Arguments(const TEquation& equation);
 
