@@ -17,7 +17,6 @@ namespace tarnello_u1 {
 
 namespace {
 
-using detail::TReduced;
 using detail::TRoot;
 using detail::TRoots;
 
