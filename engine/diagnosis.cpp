@@ -15,7 +15,6 @@ namespace tarnello_u1 {
 
 namespace {
 
-using detail::TReduced;
 using detail::TRoot;
 using detail::TRoots;
 
