@@ -3,16 +3,21 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStatusBar>
+#include <array>
 #include <chrono>
 #include <utility>
 
 #include "tapplication.hpp"
 #include "tarnello/answer.hpp"
+#include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
+#include "tfhints.hpp"
 #include "tfreview.hpp"
 #include "tfworked.hpp"
 #include "ui_tftarnello.h"
@@ -58,6 +63,19 @@ protected:
     }
 };
 
+// Hovering a menu item sends the window status tips, empty ones for our items, and each would
+// replace the diagnosis in the status bar; none of our items has a tip to show.
+class TKeepStatusMessage : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::StatusTip) return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Read-only boxes take the colour of the window face, so they read as part of the window. It is
 // a role of the current palette, not a fixed colour, hence set here and not in the form.
 QPalette FormPalette() {
@@ -94,7 +112,27 @@ TfTarnello::TfTarnello(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(238, 156);
-    resize(565, 398 + ui->mMenu->heightForWidth(565));
+
+    // The bar draws its message on one line and cuts a long one off; this label shows the same
+    // message on up to two lines instead, over the whole width of the bar.
+    laDiagnosis = new QLabel(ui->sbStatus);
+    laDiagnosis->setObjectName(QStringLiteral("laDiagnosis"));
+    laDiagnosis->setAccessibleName(QStringLiteral("Diagnosis"));
+    laDiagnosis->setTextFormat(Qt::PlainText);
+    laDiagnosis->setWordWrap(true);
+    laDiagnosis->setIndent(6);
+    laDiagnosis->setAutoFillBackground(true);
+    QFont small = laDiagnosis->font();
+    small.setPixelSize(15);
+    laDiagnosis->setFont(small);
+    laDiagnosis->setFixedHeight(2 * laDiagnosis->fontMetrics().lineSpacing() + 4);
+    ui->sbStatus->addPermanentWidget(laDiagnosis, 1);
+    connect(ui->sbStatus, &QStatusBar::messageChanged, laDiagnosis, &QLabel::setText);
+    installEventFilter(new TKeepStatusMessage(this));
+    fHints = new TfHints(this);
+
+    // The form keeps its client area; the bar adds its height below it.
+    setFixedSize(565, ui->mMenu->heightForWidth(565) + 398 + ui->sbStatus->sizeHint().height());
 
     // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
     // tenth wider than the face the form was measured in: at 94% its captions fit their places.
@@ -128,6 +166,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->mHelpAbout, &QAction::triggered, &TfTarnello::mHelpAboutClick);
     Connect(ui->mFileReview, &QAction::triggered, &TfTarnello::mFileReviewClick);
     Connect(ui->mHelpWorked, &QAction::triggered, &TfTarnello::mHelpWorkedClick);
+    Connect(ui->mHelpHint, &QAction::triggered, &TfTarnello::mHelpHintClick);
     Connect(ui->btStart, &QPushButton::clicked, &TfTarnello::btStartClick);
     Connect(ui->btSolve, &QPushButton::clicked, &TfTarnello::btSolveClick);
     Connect(ui->edAnswer1, &QLineEdit::textChanged, &TfTarnello::edAnswer1Change);
@@ -226,6 +265,9 @@ void TfTarnello::btStartClick(QObject*) {
         ui->mFileReview->setEnabled(false);
     }
     ui->mHelpWorked->setEnabled(false);
+    ui->mHelpHint->setEnabled(false);
+    ui->sbStatus->clearMessage();
+    fHints->hide();
 
     // Clearing a box reaches its change handler, which selects a radio button: deselect after.
     ui->edAnswer1->clear();
@@ -248,6 +290,7 @@ void TfTarnello::btStartClick(QObject*) {
         series.Shown(sEquation, sSolution);
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
+        ui->mHelpHint->setEnabled(true);
         ui->edAnswer1->setFocus();
     } else {
         ShowEvaluation();
@@ -265,6 +308,7 @@ void TfTarnello::ShowEvaluation() {
     ui->btStart->setText(QStringLiteral("Restart"));
     // An equation passed over with Next is not scored once the score is out.
     ui->btSolve->setEnabled(false);
+    ui->mHelpHint->setEnabled(false);
     ui->mFileReview->setEnabled(true);
 }
 
@@ -282,7 +326,10 @@ void TfTarnello::btSolveClick(QObject*) {
     sSolution2 = SwappedSolution(sSolution);
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
-    series.Answered(sAnswer, correct);
+    const std::string diagnosis =
+        correct ? std::string() : Diagnose(sAnswer, eqShown, sWritten).text;
+    series.Answered(sAnswer, correct, diagnosis);
+    if (!diagnosis.empty()) ui->sbStatus->showMessage(Text(diagnosis));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
@@ -294,6 +341,7 @@ void TfTarnello::btSolveClick(QObject*) {
     }
 
     ui->btSolve->setEnabled(false);
+    ui->mHelpHint->setEnabled(false);
     if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
     ui->mHelpWorked->setEnabled(true);
 }
@@ -304,9 +352,16 @@ void TfTarnello::mFileReviewClick(QObject*) {
 }
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
-    TfWorked dialog(WorkedSolution(eqShown, sWritten), OtherFormNote(sAnswer, eqShown, sWritten),
-                    this);
+    TfWorked dialog(series.Entries().back().diagnosis, WorkedSolution(eqShown, sWritten),
+                    OtherFormNote(sAnswer, eqShown, sWritten), this);
     dialog.exec();
+}
+
+// Each press adds the next hint; once all are out it only brings the panel back.
+void TfTarnello::mHelpHintClick(QObject*) {
+    const std::array<std::string, 3> hints = Hints(eqShown);
+    const int taken = series.Hinted(static_cast<int>(hints.size()));
+    fHints->ShowHints({hints.begin(), hints.begin() + taken});
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }

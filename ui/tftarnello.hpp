@@ -9,6 +9,9 @@
 #include "tarnello/number.hpp"
 #include "tseriesrecord.hpp"
 
+class QLabel;
+class TfHints;
+
 namespace Ui {
 class TFTARNELLO;
 }
@@ -43,6 +46,7 @@ private:
     void edAnswer22Change(QObject* sender);
     void mFileReviewClick(QObject* sender);
     void mHelpWorkedClick(QObject* sender);
+    void mHelpHintClick(QObject* sender);
 
     // The keyboard loop: Return answers, then moves on.
     void edAnswerReturn(QObject* sender);
@@ -68,6 +72,11 @@ private:
     tarnello_u1::TEquation eqShown;
     std::string sWritten;
     TSeriesRecord series;
+
+    // Owned by the window through Qt's parent: the status bar's view of its message, and the
+    // hints of the shown equation.
+    QLabel* laDiagnosis = nullptr;
+    TfHints* fHints = nullptr;
 };
 
 // The one practice window of the program.

@@ -1,20 +1,37 @@
 #include "tfworked.hpp"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "ui_tfworked.h"
 
-TfWorked::TfWorked(const std::vector<std::string>& steps, const std::string& note, QWidget* parent)
+TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>& steps,
+                   const std::string& note, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFWORKED>()) {
     ui->setupUi(this);
     // Designer keeps font sizes in points; the window beside it is drawn in pixels.
     QFont face = font();
     face.setPixelSize(15);
     setFont(face);
+    QFont bold = ui->laDiagnosis->font();
+    bold.setBold(true);
+    ui->laDiagnosis->setFont(bold);
 
+    // A step is one line however long: an expression cut in two reads as two wrong ones.
     QStringList lines;
     for (const std::string& step : steps) lines << QString::fromStdString(step);
-    ui->edSteps->setPlainText(lines.join(QLatin1Char('\n')));
+    ui->laSteps->setText(lines.join(QLatin1Char('\n')));
+    ui->laDiagnosis->setText(QString::fromStdString(diagnosis));
+    ui->laDiagnosis->setVisible(!diagnosis.empty());
     ui->laNote->setText(QString::fromStdString(note));
     ui->laNote->setVisible(!note.empty());
+
+    // The sentences around the steps wrap within their width, or a readable one for few short
+    // steps.
+    const int width =
+        std::max(ui->laSteps->sizeHint().width(), QFontMetrics(bold).averageCharWidth() * 48);
+    ui->laDiagnosis->setFixedWidth(width);
+    ui->laNote->setFixedWidth(width);
     ui->btClose->setFocus();
 }
 
