@@ -1,15 +1,8 @@
-#include <QIcon>
-
 #include "tapplication.hpp"
 #include "tftarnello.hpp"
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
-    // Qt reads SVG icons only through an optional plugin; the PNG is rendered from tarnello.svg.
-    TApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnello.png")));
-    TApplication::setDesktopFileName(QStringLiteral("tarnello"));
-    TfTarnello window;
-    fTarnello = &window;
-    window.show();
+    const auto window = ShowTarnello();
     return TApplication::exec();
 }

@@ -1,15 +1,24 @@
 #include "tapplication.hpp"
 
-#include <QMessageBox>
+#include <QIcon>
+
+#include "terrordialog.hpp"
+#include "tftarnello.hpp"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
-    Guard([&] { handled = QApplication::notify(receiver, event); });
+    TErrorDialog::Guard([&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }
 
-void TApplication::ShowError(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), message);
+std::unique_ptr<TfTarnello> ShowTarnello() {
+    // Qt reads SVG icons only through an optional plugin; the PNG is rendered from tarnello.svg.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnello.png")));
+    QApplication::setDesktopFileName(QStringLiteral("tarnello"));
+    auto window = std::make_unique<TfTarnello>();
+    fTarnello = window.get();
+    window->show();
+    return window;
 }

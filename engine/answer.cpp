@@ -9,8 +9,6 @@ namespace tarnello_u1 {
 
 namespace {
 
-constexpr std::string_view valueSeparator = "; ";
-
 bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
@@ -18,29 +16,41 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 }  // namespace
 
 std::string NormaliseAnswer(std::string_view typed) {
-    if (!ResultFormat().Decimal()) return std::string(typed);
-    if (typed.find_first_of(",.") == std::string_view::npos) return std::string(typed);
+    const TResultFormat& format = ResultFormat();
+    if (!format.Decimal()) return std::string(typed);
+    // "," and "." count whatever the regional separator is. A regional separator of its own, such
+    // as the Arabic U+066B, counts as well: its learners are forgiven the same zeros.
+    const std::string regional = format.DecimalSeparator();
+    const bool ownSeparator = !regional.empty() && regional != "," && regional != ".";
+    if (typed.find_first_of(",.") == std::string_view::npos &&
+        !(ownSeparator && typed.find(regional) != std::string_view::npos)) {
+        return std::string(typed);
+    }
     for (const std::string_view zeros : {"000", "00", "0"}) {
         if (EndsWith(typed, zeros)) {
             typed.remove_suffix(zeros.size());
             break;
         }
     }
-    if (EndsWith(typed, ",") || EndsWith(typed, ".")) typed.remove_suffix(1);
+    if (EndsWith(typed, ",") || EndsWith(typed, ".")) {
+        typed.remove_suffix(1);
+    } else if (ownSeparator && EndsWith(typed, regional)) {
+        typed.remove_suffix(regional.size());
+    }
     return std::string(typed);
 }
 
 std::string NormaliseValues(std::string_view typed) {
-    const auto at = typed.find(valueSeparator);
+    const auto at = typed.find(ValueSeparator);
     if (at == std::string_view::npos) return NormaliseAnswer(typed);
-    return NormaliseAnswer(typed.substr(0, at)) + std::string(valueSeparator) +
-           NormaliseAnswer(typed.substr(at + valueSeparator.size()));
+    return NormaliseAnswer(typed.substr(0, at)) + std::string(ValueSeparator) +
+           NormaliseAnswer(typed.substr(at + ValueSeparator.size()));
 }
 
 std::string SwappedSolution(std::string_view solution) {
-    const auto at = solution.find(valueSeparator);
+    const auto at = solution.find(ValueSeparator);
     if (at == std::string_view::npos) return std::string(solution);
-    return std::string(solution.substr(at + valueSeparator.size())) + std::string(valueSeparator) +
+    return std::string(solution.substr(at + ValueSeparator.size())) + std::string(ValueSeparator) +
            std::string(solution.substr(0, at));
 }
 
@@ -74,10 +84,10 @@ std::int32_t CountFromText(std::string_view text) {
 }
 
 std::string SolutionDisplay(std::string_view solution) {
-    if (solution == "no solution") return std::string(solution);
+    if (solution == NoSolutionText) return std::string(solution);
     std::string display = "x = " + std::string(solution);
-    const auto at = display.find(valueSeparator);
-    if (at != std::string::npos) display.replace(at, valueSeparator.size(), " or x = ");
+    const auto at = display.find(ValueSeparator);
+    if (at != std::string::npos) display.replace(at, ValueSeparator.size(), " or x = ");
     return display;
 }
 

@@ -59,13 +59,6 @@ TTerm DrawTerm() {
     return term;
 }
 
-// base^n for bases 2 to 9 and n up to 10, exact in 64 bits.
-std::int64_t Power(std::int32_t base, std::int32_t n) {
-    std::int64_t p = 1;
-    for (std::int32_t i = 0; i < n; ++i) p *= base;
-    return p;
-}
-
 bool UsesSecondTerm(std::int32_t kind) { return kind != 2; }
 bool UsesThirdTerm(std::int32_t kind) { return kind == 3; }
 bool UsesExponent(std::int32_t kind) { return kind == 2 || kind == 4; }
@@ -84,68 +77,6 @@ std::int32_t KindOf(std::int32_t level, std::int32_t k) {
 }
 
 }  // namespace
-
-namespace detail {
-
-TReduced Reduce(const TEquation& e) {
-    const auto [a1, b1] = e.terms[0];
-    const auto [a2, b2] = e.terms[1];
-    const auto [a3, b3] = e.terms[2];
-    switch (e.kind) {
-        case 1:
-            return {false, a1 - a2, b2 - b1, 0};
-        case 2:
-            return {false, a1, static_cast<std::int32_t>(Power(e.base, e.n)) - b1, 0};
-        case 3:
-            if (e.layout == 1) {  // A1 * A2 = A3
-                return {true, a1 * a2, a1 * b2 + a2 * b1 - a3, b1 * b2 - b3};
-            }
-            if (e.layout == 0 && e.sign == 0) {  // A1 = A2 / A3
-                return {true, a1 * a3, a1 * b3 + a3 * b1 - a2, b1 * b3 - b2};
-            }
-            // A1 = A2 * A3, or A1 / A2 = A3
-            return {true, a2 * a3, a2 * b3 + a3 * b2 - a1, b2 * b3 - b1};
-        default: {
-            const auto p = static_cast<std::int32_t>(Power(e.base, e.n));
-            if (e.sign == 0) return {true, a1 * a2, a1 * b2 + a2 * b1, b1 * b2 - p};
-            return {false, a1 - a2 * p, b2 * p - b1, 0};
-        }
-    }
-}
-
-TRoots RootsOf(const TReduced& reduced) {
-    return reduced.quadratic ? QuadraticRoots(reduced.a, reduced.b, reduced.c)
-                             : LinearRoots(reduced.a, reduced.b);
-}
-
-bool InDomain(const TEquation& e, TRoot root) {
-    for (const TTerm term : e.terms) {
-        const bool absent = term.a == 0 && term.b == 0;
-        if (!absent && !ArgumentPositive(term.a, term.b, root)) return false;
-    }
-    return true;
-}
-
-TRoots KeptRoots(const TEquation& e, const TRoots& roots) {
-    TRoots kept;
-    for (int i = 0; i < roots.count; ++i) {
-        const TRoot root = roots.roots[static_cast<std::size_t>(i)];
-        if (InDomain(e, root)) kept.roots[static_cast<std::size_t>(kept.count++)] = root;
-    }
-    return kept;
-}
-
-std::string SolutionText(const TRoots& kept) {
-    if (kept.count == 0) return "no solution";
-    std::string text = QuotientText64(kept.roots[0].num, kept.roots[0].den, false);
-    if (kept.count == 2) {
-        text += "; ";
-        text += QuotientText64(kept.roots[1].num, kept.roots[1].den, false);
-    }
-    return text;
-}
-
-}  // namespace detail
 
 std::string LinearText(std::int32_t a, std::int32_t b) {
     std::string text;
@@ -167,7 +98,7 @@ std::int32_t RandomExponent(std::int32_t base) {
     std::int32_t n = 0;
     do {
         n = Random(10) + 1;
-    } while (Power(base, n) > 100);
+    } while (detail::Power(base, n) > 100);
     return n;
 }
 

@@ -1,8 +1,9 @@
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "int128.hpp"
+#include "quotient.hpp"
 #include "roots.hpp"
 #include "tarnello/number.hpp"
 
@@ -10,9 +11,9 @@ namespace tarnello_u1 {
 
 namespace {
 
-// GCC and clang's 128-bit integers; __extension__ keeps -Wpedantic quiet about them.
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 UInt128;
+using detail::Int128;
+using detail::Magnitude;
+using detail::UInt128;
 
 class TBuiltinFormat final : public TResultFormat {
 public:
@@ -22,8 +23,6 @@ public:
 
 const TBuiltinFormat builtinFormat;
 const TResultFormat* currentFormat = &builtinFormat;
-
-UInt128 Magnitude(Int128 v) { return v < 0 ? -static_cast<UInt128>(v) : static_cast<UInt128>(v); }
 
 void AppendDigits(std::string& text, UInt128 v, int minDigits = 1) {
     char buffer[40];
@@ -38,13 +37,6 @@ void AppendDigits(std::string& text, UInt128 v, int minDigits = 1) {
 void AppendInteger(std::string& text, Int128 v) {
     if (v < 0) text += '-';
     AppendDigits(text, Magnitude(v));
-}
-
-UInt128 IntegerSquareRoot(UInt128 v) {
-    auto root = static_cast<UInt128>(std::sqrt(static_cast<double>(v)));
-    while (root * root > v) --root;
-    while ((root + 1) * (root + 1) <= v) ++root;
-    return root;
 }
 
 std::string WriteQuotient(std::int64_t n, std::int64_t d, bool decimal) {
@@ -147,68 +139,6 @@ std::string ExactText(std::int64_t n, std::int64_t d) {
     return WriteQuotient(n, d, false);
 }
 
-TRoots LinearRoots(std::int32_t a, std::int32_t b) {
-    TRoots result;
-    if (a == 0) {
-        result.status = b == 0 ? TRootsStatus::InfinitelyMany : TRootsStatus::NoSolution;
-        return result;
-    }
-    result.count = 1;
-    result.roots[0] = {b, a};
-    return result;
-}
-
-TRoots QuadraticRoots(std::int32_t a, std::int32_t b, std::int32_t c) {
-    TRoots result;
-    if (a == 0) {
-        result.status = TRootsStatus::NotQuadratic;
-        return result;
-    }
-    const Int128 discriminant = Int128{b} * b - Int128{4} * a * c;
-    if (discriminant < 0) {
-        result.status = TRootsStatus::NoRealRoot;
-        return result;
-    }
-    const auto magnitude = static_cast<UInt128>(discriminant);
-    auto root = IntegerSquareRoot(magnitude);
-    if (root * root != magnitude) {
-        result.status = TRootsStatus::NoIntegerRoot;
-        // sqrt(D) is irrational and so never halfway between two integers.
-        if (magnitude > root * root + root) ++root;
-    }
-    // |b| + sqrt(D) < 2^34: both numerators fit in 64 bits.
-    const auto s = static_cast<std::int64_t>(root);
-    const std::int64_t twiceA = std::int64_t{2} * a;
-    result.roots[0] = {-std::int64_t{b} + s, twiceA};
-    result.roots[1] = {-std::int64_t{b} - s, twiceA};
-    result.count = s == 0 ? 1 : 2;
-    return result;
-}
-
-std::string_view RemarkText(TRootsStatus status) {
-    switch (status) {
-        case TRootsStatus::Solved:
-            return {};
-        case TRootsStatus::NoSolution:
-            return "no solution";
-        case TRootsStatus::InfinitelyMany:
-            return "infinity of solutions";
-        case TRootsStatus::NotQuadratic:
-            return "no 2nd degree equation";
-        case TRootsStatus::NoRealRoot:
-            return "no real solution";
-        case TRootsStatus::NoIntegerRoot:
-            return "no integer square root";
-    }
-    return {};
-}
-
-bool ArgumentPositive(std::int32_t a, std::int32_t b, TRoot root) {
-    // a*num/den + b > 0, multiplied through by den^2 > 0 to stay in integers.
-    const Int128 value = (Int128{a} * root.num + Int128{b} * root.den) * root.den;
-    return value > 0;
-}
-
 }  // namespace detail
 
 TEquationResult SolveLinear(std::int32_t a, std::int32_t b) {
@@ -229,7 +159,7 @@ TEquationResult SolveQuadratic(std::int32_t a, std::int32_t b, std::int32_t c) {
     const bool forceDecimal = roots.status == detail::TRootsStatus::NoIntegerRoot;
     result.Solution = QuotientText64(roots.roots[0].num, roots.roots[0].den, forceDecimal);
     if (roots.count == 2) {
-        result.Solution += "; ";
+        result.Solution += ValueSeparator;
         result.Solution += QuotientText64(roots.roots[1].num, roots.roots[1].den, forceDecimal);
     }
     return result;

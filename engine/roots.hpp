@@ -1,7 +1,8 @@
 #pragma once
 
-// The solvers' exact core, shared by the text-writing solvers and the generator, which must
-// decide on the exact roots and may not write any text for an attempt it throws away.
+// The solvers' exact core (roots.cpp), shared by the text-writing solvers, the generator, which
+// must decide on the exact roots and may not write any text for an attempt it throws away, and
+// the worked solution, which shows those same steps.
 
 #include <array>
 #include <cstdint>
@@ -39,8 +40,8 @@ struct TRoots {
 // The remark that goes with a status, empty for Solved.
 [[nodiscard]] std::string_view RemarkText(TRootsStatus status);
 
-// n/d as an integer or a reduced fraction, whatever the result format.
-[[nodiscard]] std::string ExactText(std::int64_t n, std::int64_t d);
+// base^n, exact for bases 2 to 9 and n up to 10.
+[[nodiscard]] std::int64_t Power(std::int32_t base, std::int32_t n);
 
 // Whether a*x + b > 0 at x = root, exactly.
 [[nodiscard]] bool ArgumentPositive(std::int32_t a, std::int32_t b, TRoot root);
@@ -66,5 +67,9 @@ struct TReduced {
 
 // "no solution", one number text, or two joined by "; ".
 [[nodiscard]] std::string SolutionText(const TRoots& kept);
+
+// Whether the solution was written in decimals: then, and only then, it differs from the text
+// of its exact roots.
+[[nodiscard]] bool WrittenInDecimals(std::string_view solution, const TRoots& kept);
 
 }  // namespace tarnello_u1::detail

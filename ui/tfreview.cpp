@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
+#include "colours.hpp"
 #include "ui_tfreview.h"
 
 TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
@@ -14,7 +15,6 @@ TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
     // The platform gives headers a font of their own, which a parent's font does not reach.
     ui->tbSeries->horizontalHeader()->setFont(face);
 
-    const QColor clRed(255, 0, 0);
     QTableWidget* table = ui->tbSeries;
     table->setRowCount(static_cast<int>(entries.size()));
     int row = 0;

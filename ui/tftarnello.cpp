@@ -11,12 +11,13 @@
 #include <chrono>
 #include <utility>
 
-#include "tapplication.hpp"
+#include "colours.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
+#include "terrordialog.hpp"
 #include "tfhints.hpp"
 #include "tfreview.hpp"
 #include "tfworked.hpp"
@@ -28,14 +29,10 @@ namespace {
 
 using namespace tarnello_u1;
 
-const QColor clLime(0, 255, 0);
-const QColor clYellow(255, 255, 0);
-const QColor clRed(255, 0, 0);
-
-// The count box takes digits from the keyboard only; pasted text goes in as it is and is judged
-// by Start, which is why this is not a validator (a validator would refuse the paste).
 // Whether text typed into the count box may go in: the digits 0 to 9 and the control keys
-// (Backspace, Delete) only. Other scripts' digits, invisible characters and symbols stay out.
+// (Backspace, Delete) only; other scripts' digits, invisible characters and symbols stay out.
+// Pasted text goes in as it is and is judged by Start, which is why this is not a validator
+// (a validator would refuse the paste).
 bool TypableInCount(const QString& text) {
     for (const char32_t c : text.toUcs4()) {
         if ((c < U'0' || c > U'9') && QChar::category(c) != QChar::Other_Control) return false;
@@ -196,7 +193,7 @@ std::string TfTarnello::DecimalSeparator() const {
 template <typename TSender, typename TSignal>
 void TfTarnello::Connect(TSender* sender, TSignal signal, THandler handler) {
     connect(sender, signal, this,
-            [this, sender, handler] { TApplication::Guard([&] { (this->*handler)(sender); }); });
+            [this, sender, handler] { TErrorDialog::Guard([&] { (this->*handler)(sender); }); });
 }
 
 void TfTarnello::FormCreate(QObject*) {
@@ -207,23 +204,17 @@ void TfTarnello::FormCreate(QObject*) {
 
 void TfTarnello::mFileExitClick(QObject*) { close(); }
 
-// A checkable action has already toggled its own mark; each handler sets the whole group.
-void TfTarnello::mOptionsLevel1Click(QObject*) {
-    ui->mOptionsLevel1->setChecked(true);
-    ui->mOptionsLevel2->setChecked(false);
-    ui->mOptionsLevel3->setChecked(false);
-}
+void TfTarnello::mOptionsLevel1Click(QObject*) { MarkLevel(ui->mOptionsLevel1); }
 
-void TfTarnello::mOptionsLevel2Click(QObject*) {
-    ui->mOptionsLevel1->setChecked(false);
-    ui->mOptionsLevel2->setChecked(true);
-    ui->mOptionsLevel3->setChecked(false);
-}
+void TfTarnello::mOptionsLevel2Click(QObject*) { MarkLevel(ui->mOptionsLevel2); }
 
-void TfTarnello::mOptionsLevel3Click(QObject*) {
-    ui->mOptionsLevel1->setChecked(false);
-    ui->mOptionsLevel2->setChecked(false);
-    ui->mOptionsLevel3->setChecked(true);
+void TfTarnello::mOptionsLevel3Click(QObject*) { MarkLevel(ui->mOptionsLevel3); }
+
+// A checkable action has already toggled its own mark; the whole group is set again here.
+void TfTarnello::MarkLevel(const QAction* chosen) {
+    for (QAction* item : {ui->mOptionsLevel1, ui->mOptionsLevel2, ui->mOptionsLevel3}) {
+        item->setChecked(item == chosen);
+    }
 }
 
 void TfTarnello::mOptionsResultFractionClick(QObject*) {

@@ -15,6 +15,7 @@ class TfHints;
 namespace Ui {
 class TFTARNELLO;
 }
+class QAction;
 
 // The practice window. It owns the state of a series; the caption of btStart says where the series
 // stands and the menu's check marks are the options, so neither has a copy here. The engine learns
@@ -54,6 +55,7 @@ private:
 
     template <typename TSender, typename TSignal>
     void Connect(TSender* sender, TSignal signal, THandler handler);
+    void MarkLevel(const QAction* chosen);
     void ShowEvaluation();
 
     std::unique_ptr<Ui::TFTARNELLO> ui;
@@ -64,6 +66,7 @@ private:
     std::int32_t iCorrect = 0;
     std::string sEquation;
     std::string sSolution;
+    // Written by Solve and never read: the check accepts the two values in either order itself.
     std::string sSolution2;
     std::string sAnswer;
 

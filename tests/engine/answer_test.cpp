@@ -28,6 +28,24 @@ TEST(NormaliseAnswer, ForgivesTrailingZerosOfDecimalsOnly) {
     }
 }
 
+// A regional separator that is neither "," nor "." is forgiven its zeros like those two, which
+// still count beside it.
+TEST(NormaliseAnswer, ForgivesTheZerosAfterARegionalSeparatorOfItsOwn) {
+    const TResultFormatScope format(true, "\u066B");
+    struct Row {
+        const char* typed;
+        const char* normalised;
+    };
+    for (const Row row :
+         {Row{"0\u066B50", "0\u066B5"}, Row{"0\u066B190", "0\u066B19"}, Row{"2\u066B000", "2"},
+          Row{"2\u066B", "2"}, Row{"2\u066B0000", "2\u066B0"}, Row{"100", "100"},
+          Row{"2.50", "2.5"}, Row{"2,0", "2"}, Row{"\u066B", ""}}) {
+        EXPECT_EQ(NormaliseAnswer(row.typed), row.normalised) << '"' << row.typed << '"';
+    }
+    const TResultFormatScope fractions(false, "\u066B");
+    EXPECT_EQ(NormaliseAnswer("0\u066B50"), "0\u066B50");
+}
+
 TEST(NormaliseAnswer, LeavesEveryTextAloneWithFractions) {
     const TResultFormatScope format(false);
     for (const char* typed : {"2.50", "2.", "100.0", ".", "2,000"}) {
@@ -47,13 +65,14 @@ struct CheckRow {
     const char* answer;  // as built from the normalised boxes
     const char* solution;
     bool correct;
+    const char* separator = ".";  // the regional one
 };
 
 class AnswerCheck : public testing::TestWithParam<CheckRow> {};
 
 TEST_P(AnswerCheck, ComparesTextsExactly) {
     const CheckRow row = GetParam();
-    const TResultFormatScope format(row.decimal);
+    const TResultFormatScope format(row.decimal, row.separator);
     EXPECT_EQ(AnswerIsCorrect(NormaliseValues(row.answer), row.solution), row.correct)
         << '"' << row.answer << "\" against \"" << row.solution << '"';
 }
@@ -92,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(TwoValuesInOneBox, AnswerCheck,
                                          CheckRow{true, "0,786; 0", "0; 0,786", true},
                                          CheckRow{true, "0,50; 2,0", "2; 0,5", true},
                                          CheckRow{true, "10; 0,393", "0,393; 1", false}));
+
+INSTANTIATE_TEST_SUITE_P(RegionalSeparatorOfItsOwn, AnswerCheck,
+                         testing::Values(CheckRow{true, "0\u066B50", "0\u066B5", true, "\u066B"},
+                                         CheckRow{true, "0\u066B19", "0\u066B190", true, "\u066B"},
+                                         CheckRow{true, "0\u066B190", "0\u066B190", true, "\u066B"},
+                                         CheckRow{true, "2\u066B000", "2", true, "\u066B"},
+                                         CheckRow{true, "0\u066B1", "0\u066B190", false, "\u066B"},
+                                         CheckRow{true, "0.5", "0\u066B5", false, "\u066B"},
+                                         CheckRow{false, "0\u066B50", "0\u066B5", false,
+                                                  "\u066B"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FractionsAndShapes, AnswerCheck,

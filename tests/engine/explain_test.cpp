@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "make_equation.hpp"
-#include "tarnello/number.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
+#include "tarnello/number.hpp"
 
 using namespace tarnello_u1;
 
@@ -102,7 +102,7 @@ struct NoteRow {
     bool decimal;
     const char* separator;
     TEquation equation;
-    const char* answer;  // as the answer check builds it
+    const char* answer;  // as typed: one box, or two joined by "; "
     const char* note;
 };
 
@@ -116,11 +116,12 @@ TEST_P(OtherForm, IsToldOnlyForTheRightValues) {
         << row.answer << " for " << solution;
 }
 
-const TEquation fiveHalves = Make(1, 0, 0, 3, {{7, -7}, {1, 8}});           // 5/2
-const TEquation threeQuarters = Make(2, 0, 0, 2, {{4, -1}}, 1);             // 3/4
-const TEquation minusFourAndFour = Make(4, 0, 0, 3, {{1, 5}, {-1, 5}}, 2);  // -4; 4
-const TEquation two = Make(3, 1, 0, 2, {{1, 0}, {1, 2}, {0, 8}});           // 2
-const TEquation twoThirds = Make(1, 0, 0, 2, {{4, 0}, {1, 2}});             // 2/3
+const TEquation fiveHalves = Make(1, 0, 0, 3, {{7, -7}, {1, 8}});              // 5/2
+const TEquation threeQuarters = Make(2, 0, 0, 2, {{4, -1}}, 1);                // 3/4
+const TEquation minusFourAndFour = Make(4, 0, 0, 3, {{1, 5}, {-1, 5}}, 2);     // -4; 4
+const TEquation two = Make(3, 1, 0, 2, {{1, 0}, {1, 2}, {0, 8}});              // 2
+const TEquation twoThirds = Make(1, 0, 0, 2, {{4, 0}, {1, 2}});                // 2/3
+const TEquation elevenOver28AndOne = Make(4, 0, 0, 3, {{-7, 8}, {4, -1}}, 1);  // 11/28; 1
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, OtherForm,
@@ -157,6 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
         NoteRow{false, ".", twoThirds, "0.667", ""}, NoteRow{false, ".", minusFourAndFour, "4", ""},
         NoteRow{false, ".", minusFourAndFour, "4; 5", ""}, NoteRow{false, ".", fiveHalves, "?", ""},
         NoteRow{false, ".", fiveHalves, "no solution", ""},
+        // The values as typed: the check forgives the zero of "0,393;10" as a trailing zero of the
+        // whole box, yet 10 is not 1.
+        NoteRow{true, ",", elevenOver28AndOne, "0,393;10", ""},
+        NoteRow{true, ",", elevenOver28AndOne, "0,3930;1",
+                "Right values, written in another form: results are asked for as decimals rounded "
+                "to 3 places with \",\" as separator, here 0,393; 1."},
+        NoteRow{true, ",", elevenOver28AndOne, "1 or 0,393",
+                "Right values, written in another form: results are asked for as decimals rounded "
+                "to 3 places with \",\" as separator, here 0,393; 1."},
+        NoteRow{true, ",", elevenOver28AndOne, "0,393; 1,0", ""},
         NoteRow{false, ".", Make(1, 0, 0, 5, {{3, 7}, {6, 14}}), "-7/3", ""}));
 
 }  // namespace

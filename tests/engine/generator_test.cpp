@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "make_equation.hpp"
-#include "tarnello/number.hpp"
 #include "tarnello/generator.hpp"
+#include "tarnello/number.hpp"
 #include "tarnello/random.hpp"
 
 using namespace tarnello_u1;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "number_text.hpp"
-#include "tarnello/number.hpp"
 #include "tarnello/generator.hpp"
+#include "tarnello/number.hpp"
 #include "tarnello/random.hpp"
 
 using namespace tarnello_u1;

@@ -1,4 +1,4 @@
-// The answer check with arbitrary typed bytes, in both formats and with both separators:
+// The answer check with arbitrary typed bytes, in both formats and with three separators:
 // normalising is stable once nothing is left to strip, only ever shortens the text, and every
 // solution text is accepted as itself and with its values swapped.
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "tarnello/number.hpp"
 #include "tarnello/answer.hpp"
+#include "tarnello/number.hpp"
 
 using namespace tarnello_u1;
 
@@ -18,8 +18,12 @@ void Require(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-bool Strippable(const std::string& text) {
-    return !text.empty() && (text.back() == '0' || text.back() == ',' || text.back() == '.');
+bool Strippable(const std::string& text, std::string_view separator) {
+    const bool endsInSeparator =
+        text.size() >= separator.size() &&
+        text.compare(text.size() - separator.size(), std::string::npos, separator) == 0;
+    return !text.empty() &&
+           (text.back() == '0' || text.back() == ',' || text.back() == '.' || endsInSeparator);
 }
 
 // A number text drawn from four bytes: a quotient of two small numbers, as the solvers write.
@@ -35,7 +39,8 @@ std::string Value(const std::uint8_t* bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 9) return 0;
     const bool decimal = (data[0] & 1) != 0;
-    const std::string separator = (data[0] & 2) != 0 ? "," : ".";
+    // The Arabic separator stands for every regional one that is neither "," nor ".".
+    const std::string separator = (data[0] & 4) != 0 ? "\u066B" : (data[0] & 2) != 0 ? "," : ".";
     const TResultFormatScope format(decimal, separator);
 
     const std::string first = Value(data + 1);
@@ -45,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string once = NormaliseAnswer(typed);
     Require(typed.substr(0, once.size()) == once);
     if (!decimal) Require(once == typed);
-    if (!Strippable(once)) Require(NormaliseAnswer(once) == once);
+    if (!Strippable(once, separator)) Require(NormaliseAnswer(once) == once);
 
     const std::string pair = first + "; " + second;
     const std::string typedFirst = NormaliseAnswer(first);

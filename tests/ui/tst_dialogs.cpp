@@ -25,30 +25,6 @@ using namespace tarnello_u1;
 
 namespace {
 
-const QColor clLime(0, 255, 0);
-const QColor clRed(255, 0, 0);
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// The equation the window draws next, with all that was drawn for it; the seed is set again so
-// that the window draws the same.
-TDrawnEquation Prepare(std::uint32_t seed, int level, int count) {
-    SeedRandom(seed);
-    TDrawnEquation drawn = DrawEquation(level, count);
-    SeedRandom(seed);
-    return drawn;
-}
-
-using TFits = std::function<bool(const TDrawnEquation&)>;
-
-// The first seed whose equation fits; 0 when none of the first many does.
-std::uint32_t FindSeed(int level, int count, const TFits& fits) {
-    for (std::uint32_t seed = 1; seed < 200000; ++seed) {
-        if (fits(Prepare(seed, level, count))) return seed;
-    }
-    return 0;
-}
-
 TFits Solution(const char* pattern) {
     const QRegularExpression shape{QString::fromLatin1(pattern)};
     return [shape](const TDrawnEquation& drawn) {

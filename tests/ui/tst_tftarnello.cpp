@@ -22,33 +22,6 @@ using namespace tarnello_u1;
 
 namespace {
 
-const QColor clLime(0, 255, 0);
-const QColor clYellow(255, 255, 0);
-const QColor clRed(255, 0, 0);
-
-struct TDrawn {
-    QString equation;
-    QString solution;
-};
-
-// The equation the window's next NewEquation draws: drawn here first, then the seed is set again.
-TDrawn Prepare(std::uint32_t seed, int level, int count) {
-    std::string equation;
-    std::string solution;
-    SeedRandom(seed);
-    NewEquation(level, count, equation, solution);
-    SeedRandom(seed);
-    return {QString::fromStdString(equation), QString::fromStdString(solution)};
-}
-
-// The first seed whose equation fits; 0 when none of the first many does.
-std::uint32_t FindSeed(int level, int count, const std::function<bool(const TDrawn&)>& fits) {
-    for (std::uint32_t seed = 1; seed < 200000; ++seed) {
-        if (fits(Prepare(seed, level, count))) return seed;
-    }
-    return 0;
-}
-
 QString ShownSolution(const QString& solution) {
     if (solution == QLatin1String("no solution")) return solution;
     return QStringLiteral("x = ") + QString(solution).replace(QLatin1String("; "), " or x = ");
@@ -85,8 +58,8 @@ class TestTfTarnello : public QObject, private TWindowControls {
     void SetCount(const QString& text) const { edQuestions->setText(text); }
 
     // Shows the next equation with a known seed and says which it is.
-    TDrawn Next(std::uint32_t seed, int level, int count) const {
-        const TDrawn drawn = Prepare(seed, level, count);
+    TDrawnEquation Next(std::uint32_t seed, int level, int count) const {
+        const TDrawnEquation drawn = Prepare(seed, level, count);
         Click(btStart);
         return drawn;
     }
@@ -113,9 +86,9 @@ class TestTfTarnello : public QObject, private TWindowControls {
         QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
     }
 
-    void VerifyFreshEquation(const TDrawn& drawn, int number, int count) const {
+    void VerifyFreshEquation(const TDrawnEquation& drawn, int number, int count) const {
         QCOMPARE(edQuestion->text(), QStringLiteral("Equation %1 / %2").arg(number).arg(count));
-        QCOMPARE(edEquation->text(), drawn.equation);
+        QCOMPARE(edEquation->text(), Text(drawn.Equation));
         QCOMPARE(btStart->text(), QStringLiteral("Next"));
         QVERIFY(btSolve->isEnabled());
         QVERIFY(edAnswer1->hasFocus());
@@ -139,9 +112,9 @@ class TestTfTarnello : public QObject, private TWindowControls {
     // A series of one, answered right or left unanswered, ending at Restart.
     void RunShortSeries(bool right) const {
         SetCount(QStringLiteral("1"));
-        const TDrawn drawn = Next(7, 3, 1);
+        const TDrawnEquation drawn = Next(7, 3, 1);
         if (right) {
-            TypeRight(drawn.solution);
+            TypeRight(Text(drawn.Solution));
             Click(btSolve);
         }
         Click(btStart);
@@ -328,7 +301,7 @@ private slots:
     }
 
     void startShowsFirstEquation() {
-        const TDrawn drawn = Next(11, 3, 10);
+        const TDrawnEquation drawn = Next(11, 3, 10);
         VerifyFreshEquation(drawn, 1, 10);
     }
 
@@ -372,10 +345,10 @@ private slots:
         QFETCH(QColor, colour);
         SetCount(QString::number(count));
         for (int i = 1; i <= count; ++i) {
-            const TDrawn drawn = Next(static_cast<std::uint32_t>(i), 3, count);
+            const TDrawnEquation drawn = Next(static_cast<std::uint32_t>(i), 3, count);
             QCOMPARE(edQuestion->text(), QStringLiteral("Equation %1 / %2").arg(i).arg(count));
             // The right answers first, then wrong ones: Solve with no choice made.
-            if (i <= correct) TypeRight(drawn.solution);
+            if (i <= correct) TypeRight(Text(drawn.Solution));
             Click(btSolve);
             QCOMPARE(edEval->palette().color(QPalette::Text), i <= correct ? clLime : clRed);
             QCOMPARE(btStart->text(),
@@ -387,8 +360,8 @@ private slots:
 
     void nextOnLastEquation() {
         SetCount(QStringLiteral("2"));
-        const TDrawn drawn = Next(1, 3, 2);
-        TypeRight(drawn.solution);
+        const TDrawnEquation drawn = Next(1, 3, 2);
+        TypeRight(Text(drawn.Solution));
         Click(btSolve);
         Next(2, 3, 2);
         QCOMPARE(btStart->text(), QStringLiteral("Next"));
@@ -400,9 +373,9 @@ private slots:
         RunShortSeries(true);
         SetCount(QStringLiteral("3"));
         Trigger("mOptionsLevel1");
-        const TDrawn first = Next(5, 1, 3);
+        const TDrawnEquation first = Next(5, 1, 3);
         VerifyFreshEquation(first, 1, 3);
-        TypeRight(first.solution);
+        TypeRight(Text(first.Solution));
         Click(btSolve);
         Next(6, 1, 3);
         Next(7, 1, 3);
@@ -412,14 +385,14 @@ private slots:
     }
 
     void changesDuringSeriesWaitForRestart() {
-        const std::uint32_t seed = FindSeed(3, 10, [](const TDrawn& drawn) {
-            return drawn.equation != Prepare(1, 2, 10).equation;
+        const std::uint32_t seed = FindSeed(3, 10, [](const TDrawnEquation& drawn) {
+            return drawn.Equation != Prepare(1, 2, 10).Equation;
         });
         Next(1, 3, 10);
         edQuestions->setText(QStringLiteral("abc"));
         Trigger("mOptionsLevel2");
         const TModalWatch dialog;
-        const TDrawn drawn = Next(seed, 3, 10);
+        const TDrawnEquation drawn = Next(seed, 3, 10);
         QVERIFY(!dialog.seen);
         VerifyFreshEquation(drawn, 2, 10);
     }
@@ -580,14 +553,14 @@ private slots:
             {"none", QRegularExpression("^no solution$")},
         };
         Trigger(decimalAtDraw ? "mOptionsResultDecimal" : "mOptionsResultFraction");
-        const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawn& drawn) {
-            return shapes[shape].match(drawn.solution).hasMatch();
+        const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
+            return shapes[shape].match(Text(drawn.Solution)).hasMatch();
         });
         QVERIFY2(seed != 0, "no equation of that shape");
 
         SetCount(QStringLiteral("1"));
-        const TDrawn drawn = Next(seed, 3, 1);
-        const QStringList values = drawn.solution.split(QStringLiteral("; "));
+        const TDrawnEquation drawn = Next(seed, 3, 1);
+        const QStringList values = Text(drawn.Solution).split(QStringLiteral("; "));
         const QString other = separator == QLatin1String(".") ? QStringLiteral(",") : ".";
         auto fill = [&](QString typed) {
             typed.replace(QLatin1String("{A,}"), QString(values[0]).replace(separator, other));
@@ -622,7 +595,8 @@ private slots:
             QCOMPARE(edEval->text(), QStringLiteral("Your answer is correct!"));
             QCOMPARE(edEval->palette().color(QPalette::Text), clLime);
         } else {
-            QCOMPARE(edEval->text(), "False! Correct answer: " + ShownSolution(drawn.solution));
+            QCOMPARE(edEval->text(),
+                     "False! Correct answer: " + ShownSolution(Text(drawn.Solution)));
             QCOMPARE(edEval->palette().color(QPalette::Text), clRed);
         }
         QVERIFY(!btSolve->isEnabled());
@@ -653,9 +627,9 @@ private slots:
         QFETCH(int, level);
         const QStringList items = {"mOptionsLevel1", "mOptionsLevel2", "mOptionsLevel3"};
         // An equation that only this level draws from the seed.
-        const std::uint32_t seed = FindSeed(level, 10, [&](const TDrawn& drawn) {
+        const std::uint32_t seed = FindSeed(level, 10, [&](const TDrawnEquation& drawn) {
             for (int other = 1; other <= 3; ++other) {
-                if (other != level && drawn.equation == Prepare(1, other, 10).equation) {
+                if (other != level && drawn.Equation == Prepare(1, other, 10).Equation) {
                     return false;
                 }
             }
@@ -664,6 +638,42 @@ private slots:
         Trigger(qPrintable(item));
         for (const QString& name : items) {
             QCOMPARE(Find<QAction>(qPrintable(name))->isChecked(), name == item);
+        }
+        VerifyFreshEquation(Next(seed, level, 10), 1, 10);
+    }
+
+    // Each choice clears the mark the one before left, whichever it was.
+    void levelMenuSequences_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("level");
+        auto row = [](const char* name, const QStringList& clicks, int level) {
+            QTest::newRow(name) << clicks << level;
+        };
+        row("Elementary, then Simple", {"mOptionsLevel1", "mOptionsLevel2"}, 2);
+        row("Simple, then Elementary", {"mOptionsLevel2", "mOptionsLevel1"}, 1);
+        row("Elementary, then Intermediate", {"mOptionsLevel1", "mOptionsLevel3"}, 3);
+        row("Simple, then Intermediate", {"mOptionsLevel2", "mOptionsLevel3"}, 3);
+        row("Simple twice", {"mOptionsLevel2", "mOptionsLevel2"}, 2);
+        row("all three, then Simple",
+            {"mOptionsLevel1", "mOptionsLevel2", "mOptionsLevel3", "mOptionsLevel2"}, 2);
+        row("Intermediate, Elementary, Elementary",
+            {"mOptionsLevel3", "mOptionsLevel1", "mOptionsLevel1"}, 1);
+    }
+
+    void levelMenuSequences() {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, level);
+        const QStringList items = {"mOptionsLevel1", "mOptionsLevel2", "mOptionsLevel3"};
+        for (const QString& item : clicks) Trigger(qPrintable(item));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(Find<QAction>(qPrintable(items[i]))->isChecked() == (i + 1 == level),
+                     qPrintable(items[i]));
+        }
+        // A seed from which each level draws another equation tells the level by the equation.
+        std::uint32_t seed = 1;
+        auto drawnAt = [&seed](int at) { return Prepare(seed, at, 10).Equation; };
+        while (drawnAt(1) == drawnAt(2) || drawnAt(2) == drawnAt(3) || drawnAt(1) == drawnAt(3)) {
+            ++seed;
         }
         VerifyFreshEquation(Next(seed, level, 10), 1, 10);
     }
@@ -683,7 +693,7 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(bool, decimal);
         SetCount(QStringLiteral("3"));
-        const TDrawn drawn = Next(1, 3, 3);
+        const TDrawnEquation drawn = Next(1, 3, 3);
         for (const QString& item : clicks) Trigger(qPrintable(item));
         QCOMPARE(Find<QAction>("mOptionsResultFraction")->isChecked(), !decimal);
         QCOMPARE(Find<QAction>("mOptionsResultDecimal")->isChecked(), decimal);
@@ -694,7 +704,7 @@ private slots:
         QCOMPARE(ResultFormat().Decimal(), decimal);
         // The series goes on untouched.
         QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
-        QCOMPARE(edEquation->text(), drawn.equation);
+        QCOMPARE(edEquation->text(), Text(drawn.Equation));
         QVERIFY(btSolve->isEnabled());
     }
 
@@ -708,7 +718,7 @@ private slots:
 
     void about() {
         SetCount(QStringLiteral("3"));
-        const TDrawn drawn = Next(1, 3, 3);
+        const TDrawnEquation drawn = Next(1, 3, 3);
         const TModalWatch dialog;
         Trigger("mHelpAbout");
         QVERIFY(dialog.seen);
@@ -718,7 +728,7 @@ private slots:
                  QStringLiteral("Ovasto: Logarithm equations.\n\nVersion " TARNELLO_VERSION));
         QCOMPARE(dialog.buttons, QMessageBox::Ok);
         QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
-        QCOMPARE(edEquation->text(), drawn.equation);
+        QCOMPARE(edEquation->text(), Text(drawn.Equation));
         QCOMPARE(btStart->text(), QStringLiteral("Next"));
         QVERIFY(btSolve->isEnabled());
     }
@@ -735,7 +745,7 @@ private slots:
     void keyboardLoop() {
         SetCount(QStringLiteral("2"));
         edQuestions->setFocus();
-        TDrawn drawn = Prepare(1, 3, 2);
+        TDrawnEquation drawn = Prepare(1, 3, 2);
         QTest::keyClick(edQuestions, Qt::Key_Return);
         VerifyFreshEquation(drawn, 1, 2);
 
@@ -743,7 +753,7 @@ private slots:
         QVERIFY(edEval->text().isEmpty());
         QVERIFY(btSolve->isEnabled());
 
-        QTest::keyClick(TypeRight(drawn.solution), Qt::Key_Return);
+        QTest::keyClick(TypeRight(Text(drawn.Solution)), Qt::Key_Return);
         QCOMPARE(edEval->text(), QStringLiteral("Your answer is correct!"));
         QVERIFY(!btSolve->isEnabled());
 
@@ -755,7 +765,7 @@ private slots:
         QTest::keyClick(edQuestions, Qt::Key_Return);
         QCOMPARE(edQuestion->text(), QStringLiteral("Equation 2 / 2"));
 
-        QTest::keyClick(TypeRight(drawn.solution), Qt::Key_Return);
+        QTest::keyClick(TypeRight(Text(drawn.Solution)), Qt::Key_Return);
         QCOMPARE(btStart->text(), QStringLiteral("Evaluation"));
         QTest::keyClick(edAnswer1, Qt::Key_Return);
         VerifyEvaluation(QStringLiteral("Correct answers = 2; Success = 100%"), clLime);

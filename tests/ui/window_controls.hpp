@@ -1,9 +1,10 @@
 #pragma once
 
-// What the window's tests share: its controls found by name, and a watcher for the modal dialogs
-// it opens.
+// What the window's tests share: its controls found by name, the verdict colours, the equation
+// the window draws next, and a watcher for the modal dialogs it opens.
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,8 +14,38 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
+
+#include "tarnello/generator.hpp"
+#include "tarnello/random.hpp"
+
+inline const QColor clLime(0, 255, 0);
+inline const QColor clYellow(255, 255, 0);
+inline const QColor clRed(255, 0, 0);
+
+inline QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The equation the window draws next, with all that was drawn for it; the seed is set again so
+// that the window draws the same.
+inline tarnello_u1::TDrawnEquation Prepare(std::uint32_t seed, int level, int count) {
+    tarnello_u1::SeedRandom(seed);
+    tarnello_u1::TDrawnEquation drawn = tarnello_u1::DrawEquation(level, count);
+    tarnello_u1::SeedRandom(seed);
+    return drawn;
+}
+
+using TFits = std::function<bool(const tarnello_u1::TDrawnEquation&)>;
+
+// The first seed whose equation fits; 0 when none of the first many does.
+inline std::uint32_t FindSeed(int level, int count, const TFits& fits) {
+    for (std::uint32_t seed = 1; seed < 200000; ++seed) {
+        if (fits(Prepare(seed, level, count))) return seed;
+    }
+    return 0;
+}
 
 // A renamed or missing control ends the run at once instead of failing later on a null pointer.
 template <typename T>

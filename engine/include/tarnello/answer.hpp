@@ -7,7 +7,8 @@
 namespace tarnello_u1 {
 
 // With results as decimals, drops one group of up to three trailing zeros and then a trailing
-// separator from a typed value that holds "," or "."; any other text comes back unchanged.
+// separator from a typed value that holds "," or "." (or the regional separator, where that is
+// another character); any other text comes back unchanged.
 [[nodiscard]] std::string NormaliseAnswer(std::string_view typed);
 
 // A one-box answer: each of two values joined by "; " normalised by itself, as two boxes are,

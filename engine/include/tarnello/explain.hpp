@@ -18,7 +18,8 @@ namespace tarnello_u1 {
 
 // When a wrong answer holds the right values only written in another form than the solution
 // asks for (2.5 for 5/2, 6/8 for 3/4, the other decimal separator, two values joined in another
-// way), the one line that says so and names the form; empty for any other answer.
+// way), the one line that says so and names the form; empty for any other answer. The answer is
+// the text as typed, not normalised: the one box's text, or the two boxes' joined by "; ".
 [[nodiscard]] std::string OtherFormNote(std::string_view answer, const TEquation& equation,
                                         std::string_view solution);
 

@@ -47,6 +47,11 @@ private:
     const TResultFormat* previous_;
 };
 
+// The two fixed pieces of a solution text: the text of an equation without solution (also the
+// remark of a*x = b with a = 0 and b != 0), and what joins two values.
+inline constexpr std::string_view NoSolutionText = "no solution";
+inline constexpr std::string_view ValueSeparator = "; ";
+
 struct TEquationResult {
     std::string Solution;
     std::string Remark;  // empty when Solution holds one or two number texts

@@ -1,0 +1,286 @@
+// After every action the window has to agree with the model of the series kept from what it
+// showed before: the clicks on Start and Solve, the dialogs, the verdicts and the score.
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "monkey.hpp"
+#include "tarnello/engine.hpp"
+
+using namespace tarnello_u1;
+
+namespace monkey {
+
+void TMonkey::Took(bool start) {
+    TClick click;
+    click.start = start;
+    click.count = edQuestions->text();
+    click.level = levels[0]->isChecked() ? 1 : levels[1]->isChecked() ? 2 : 3;
+    click.caption = btStart->text();
+    click.question = edQuestion->text();
+    click.equation = edEquation->text();
+    click.verdict = edEval->text();
+    click.verdictColour = edEval->palette().color(QPalette::Text);
+    click.solve = btSolve->isEnabled();
+    click.answersClear = edAnswer1->text().isEmpty() && edAnswer21->text().isEmpty() &&
+                         edAnswer22->text().isEmpty() && !rbSolOne->isChecked() &&
+                         !rbSolTwo->isChecked() && !edSolNone->isChecked();
+    click.dialogs = closer.seen.size();
+    clicks.push_back(click);
+}
+
+QString TMonkey::Described(const TDialogSeen& dialog) {
+    return QStringLiteral("%1 \"%2\"%3")
+        .arg(dialog.kind, dialog.title,
+             dialog.text.isEmpty() ? QString() : QStringLiteral(": ") + Brief(dialog.text));
+}
+
+void TMonkey::Check() {
+    std::size_t dialog = 0;
+    bool drew = false;
+    for (const TClick& click : clicks) {
+        const std::vector<TDialogSeen> during(
+            closer.seen.begin() + static_cast<long>(dialog),
+            closer.seen.begin() + static_cast<long>(click.dialogs));
+        dialog = click.dialogs;
+        if (click.start) {
+            Started(click, during, drew);
+        } else {
+            Solved(click, during);
+        }
+        if (!broken.isEmpty()) return;
+    }
+    // A dialog left open without holding the window up is closed, and counted, here.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != &window && top->isVisible() && qobject_cast<QDialog*>(top) != nullptr) {
+            closer.seen.push_back({QString::fromLatin1(top->metaObject()->className()),
+                                   top->windowTitle(),
+                                   {},
+                                   QMessageBox::NoIcon});
+            top->close();
+        }
+    }
+    for (; dialog < closer.seen.size(); ++dialog) {
+        const TDialogSeen& seen = closer.seen[dialog];
+        if (seen.icon == QMessageBox::Critical) {
+            return Break(QStringLiteral("an error dialog opened: ") + Described(seen));
+        }
+        ++tally.otherDialogs;
+    }
+
+    if (!window.isVisible()) {
+        if (lastAct != TAct::Menu && lastAct != TAct::Shortcut) {
+            return Break(QStringLiteral("the window closed"));
+        }
+        // Closed from its menu; shown again, it must carry on where it stood.
+        ++tally.closes;
+        window.show();
+    }
+    if (QApplication::activeWindow() != &window) {
+        // The offscreen platform does not hand activation back after a dialog by itself.
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
+            return Break(QStringLiteral("the window cannot be made active again"));
+        }
+    }
+
+    const QString caption = btStart->text();
+    if (!captions.contains(caption)) {
+        return Break(QStringLiteral("btStart reads \"%1\"").arg(caption));
+    }
+    if (caption != series.caption) {
+        return Break(QStringLiteral("btStart reads \"%1\" where the series stands at \"%2\"")
+                         .arg(caption, series.caption));
+    }
+    if (btSolve->isEnabled() != series.awaiting) {
+        return Break(series.awaiting
+                         ? QStringLiteral("Solve is disabled while equation %1 awaits its answer")
+                               .arg(series.number)
+                         : QStringLiteral("Solve is enabled with no equation awaiting its answer"));
+    }
+    if (edQuestion->text() != series.question) {
+        return Break(QStringLiteral("edQuestion reads \"%1\" where it read \"%2\"")
+                         .arg(edQuestion->text(), series.question));
+    }
+    if (edEquation->text() != series.equation) {
+        return Break(QStringLiteral("edEquation reads %1 where it read %2")
+                         .arg(Brief(edEquation->text()), Brief(series.equation)));
+    }
+    if (edEval->text() != series.verdict) {
+        return Break(QStringLiteral("edEval reads %1 where it read %2")
+                         .arg(Brief(edEval->text()), Brief(series.verdict)));
+    }
+}
+
+void TMonkey::Unchanged(const TClick& click, const char* why) {
+    if (click.caption != series.caption || click.question != series.question ||
+        click.equation != series.equation || click.verdict != series.verdict ||
+        click.solve != series.awaiting) {
+        Break(QStringLiteral("%1, yet the window changed: btStart \"%2\", %3, %4")
+                  .arg(why, click.caption, click.question, Brief(click.verdict)));
+    }
+}
+
+void TMonkey::Started(const TClick& click, const std::vector<TDialogSeen>& dialogs, bool& drew) {
+    if (series.caption == QLatin1String("Start") || series.caption == QLatin1String("Restart")) {
+        const std::optional<std::int32_t> count = CountOf(click.count);
+        if (!count) {
+            const QString message = QStringLiteral("\"%1\" is an invalid integer").arg(click.count);
+            if (dialogs.size() != 1 || dialogs[0].icon != QMessageBox::Critical ||
+                dialogs[0].text != message) {
+                return Break(
+                    QStringLiteral("Start with the count %1 showed %2 dialogs, not "
+                                   "the one error %3")
+                        .arg(Brief(click.count), QString::number(dialogs.size()), Brief(message)));
+            }
+            ++tally.errorDialogs;
+            countRefused = true;
+            return Unchanged(click, "the count is no number");
+        }
+        if (!dialogs.empty()) {
+            return Break(QStringLiteral("Start opened a dialog: ") + Described(dialogs[0]));
+        }
+        if (*count < 1) {
+            // The window says so in its own words; nothing else may change.
+            series.verdict = click.verdict;
+            return Unchanged(click, "the count is below 1");
+        }
+        series.count = *count;
+        series.level = click.level;
+        series.number = 0;
+        series.answered = 0;
+        series.correct = 0;
+        ++tally.series;
+    } else if (!dialogs.empty()) {
+        return Break(
+            QStringLiteral("%1 opened a dialog: %2").arg(series.caption, Described(dialogs[0])));
+    }
+
+    if (series.number < series.count) {
+        ++series.number;
+        if (drew) return Break(QStringLiteral("one action showed two equations"));
+        drew = true;
+        SeedRandom(drawSeed);
+        const TDrawnEquation drawn = DrawEquation(series.level, series.count);
+        series.equation = QString::fromStdString(drawn.Equation);
+        series.solution = QString::fromStdString(drawn.Solution);
+        series.question = QStringLiteral("Equation %1 / %2").arg(series.number).arg(series.count);
+        series.verdict.clear();
+        series.caption = QStringLiteral("Next");
+        series.awaiting = true;
+        if (click.equation != series.equation) {
+            return Break(QStringLiteral("equation %1 reads %2 where level %3 with %4 "
+                                        "equations draws %5")
+                             .arg(QString::number(series.number), Brief(click.equation),
+                                  QString::number(series.level), QString::number(series.count),
+                                  Brief(series.equation)));
+        }
+        if (click.question != series.question || click.caption != series.caption ||
+            !click.verdict.isEmpty() || !click.solve || !click.answersClear ||
+            click.verdictColour != QApplication::palette().color(QPalette::Text)) {
+            return Break(QStringLiteral("showing %1: btStart \"%2\", %3, edEval %4, Solve "
+                                        "%5, answers %6")
+                             .arg(series.question, click.caption, click.question,
+                                  Brief(click.verdict), click.solve ? "on" : "off",
+                                  click.answersClear ? "clear" : "left over"));
+        }
+        return;
+    }
+    Evaluated(click);
+}
+
+void TMonkey::Evaluated(const TClick& click) {
+    const std::int32_t rate =
+        static_cast<std::int32_t>(std::int64_t{series.correct} * 100 / series.count);
+    series.caption = QStringLiteral("Restart");
+    series.question = noEquation;
+    series.equation.clear();
+    series.solution.clear();
+    series.verdict =
+        QStringLiteral("Correct answers = %1; Success = %2%").arg(series.correct).arg(rate);
+    series.awaiting = false;
+    ++tally.evaluations;
+
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern("Correct answers = (-?\\d+); Success = (-?\\d+)%"));
+    const QRegularExpressionMatch match = shape.match(click.verdict);
+    if (!match.hasMatch()) {
+        return Break(QStringLiteral("the evaluation reads %1").arg(Brief(click.verdict)));
+    }
+    const int shownCorrect = match.captured(1).toInt();
+    if (shownCorrect > series.answered) {
+        return Break(QStringLiteral("the evaluation counts %1 correct answers of %2 given")
+                         .arg(shownCorrect)
+                         .arg(series.answered));
+    }
+    if (click.verdict != series.verdict) {
+        return Break(QStringLiteral("the evaluation reads %1 where %2 of the %3 verdicts said "
+                                    "right: %4")
+                         .arg(Brief(click.verdict), QString::number(series.correct),
+                              QString::number(series.answered), Brief(series.verdict)));
+    }
+    const QColor colour = rate >= 60 ? clLime : rate >= 50 ? clYellow : clRed;
+    if (click.verdictColour != colour) {
+        return Break(QStringLiteral("the evaluation at %1% is coloured %2")
+                         .arg(rate)
+                         .arg(click.verdictColour.name()));
+    }
+    if (click.caption != series.caption || click.question != noEquation ||
+        !click.equation.isEmpty() || click.solve || !click.answersClear) {
+        return Break(QStringLiteral("after the evaluation: btStart \"%1\", %2, equation %3, "
+                                    "Solve %4, answers %5")
+                         .arg(click.caption, click.question, Brief(click.equation),
+                              click.solve ? "on" : "off",
+                              click.answersClear ? "clear" : "left over"));
+    }
+}
+
+void TMonkey::Solved(const TClick& click, const std::vector<TDialogSeen>& dialogs) {
+    if (!dialogs.empty()) {
+        return Break(QStringLiteral("Solve opened a dialog: ") + Described(dialogs[0]));
+    }
+    if (!series.awaiting) {
+        return Break(series.number > 0 && series.caption != QLatin1String("Restart")
+                         ? QStringLiteral("Solve scored equation %1 a second time: %2")
+                               .arg(series.number)
+                               .arg(Brief(click.verdict))
+                         : QStringLiteral("Solve scored with no equation shown: %1")
+                               .arg(Brief(click.verdict)));
+    }
+    const bool right = click.verdict == rightVerdict;
+    ++tally.verdicts;
+    if (right) ++tally.rightVerdicts;
+    if (!right && click.verdict != wrongVerdict + Shown(series.solution)) {
+        return Break(QStringLiteral("the verdict on %1 reads %2")
+                         .arg(Brief(series.solution), Brief(click.verdict)));
+    }
+    if (click.verdictColour != (right ? clLime : clRed)) {
+        return Break(QStringLiteral("the verdict %1 is coloured %2")
+                         .arg(Brief(click.verdict), click.verdictColour.name()));
+    }
+    if (expectRight && *expectRight != right) {
+        return Break(QStringLiteral("the answer to %1 was judged %2")
+                         .arg(Brief(series.solution), right ? "right" : "wrong"));
+    }
+    ++series.answered;
+    if (right) ++series.correct;
+    series.awaiting = false;
+    series.verdict = click.verdict;
+    series.caption =
+        series.number == series.count ? QStringLiteral("Evaluation") : QStringLiteral("Next");
+    if (click.caption != series.caption || click.solve || click.question != series.question ||
+        click.equation != series.equation) {
+        return Break(QStringLiteral("after Solve on equation %1: btStart \"%2\", Solve %3, "
+                                    "%4, %5")
+                         .arg(series.number)
+                         .arg(click.caption, click.solve ? "on" : "off", click.question,
+                              Brief(click.equation)));
+    }
+}
+
+}  // namespace monkey

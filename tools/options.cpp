@@ -1,0 +1,148 @@
+#include "options.hpp"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QLocale>
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace tarnello_sheet {
+
+namespace {
+
+// Unsigned decimal digits only: no sign, blank, base prefix or exponent, so that "+5" or "0x10"
+// is refused instead of being read as something the user did not write.
+std::optional<std::uint64_t> WholeNumber(const QString& text, std::uint64_t low,
+                                         std::uint64_t high) {
+    if (text.isEmpty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10U + static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (value > high) return std::nullopt;
+    }
+    if (value < low) return std::nullopt;
+    return value;
+}
+
+int Refuse(const QCommandLineOption& option, const QString& value, const char* expected) {
+    Complain(QStringLiteral("invalid --%1 \"%2\": expected %3")
+                 .arg(option.names().constFirst(), value, QString::fromUtf8(expected)));
+    return BadInput;
+}
+
+std::uint32_t ClockSeed() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+}  // namespace
+
+std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints a worksheet of logarithm equations with its answer key, with --pdf writes it as "
+        "an A4 PDF, or with --tsv prints one line per equation: the equation, a tab, the "
+        "solution."));
+    const QCommandLineOption level(QStringLiteral("level"),
+                                   QStringLiteral("Elementary (1), Simple (2) or Intermediate "
+                                                  "(3); default 3."),
+                                   QStringLiteral("1|2|3"), QStringLiteral("3"));
+    const QCommandLineOption count(QStringLiteral("count"),
+                                   QStringLiteral("Number of equations, 1 to 2147483647; "
+                                                  "default 10."),
+                                   QStringLiteral("N"), QStringLiteral("10"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Seed of the series, 0 to 4294967295; default "
+                                                 "the clock. The same seed gives the same sheet."),
+                                  QStringLiteral("S"));
+    const QCommandLineOption decimal(QStringLiteral("decimal"),
+                                     QStringLiteral("Results as decimals instead of reduced "
+                                                    "fractions."));
+    const QCommandLineOption separator(QStringLiteral("separator"),
+                                       QStringLiteral("Decimal separator, one character; default "
+                                                      "that of the regional settings."),
+                                       QStringLiteral("C"));
+    const QCommandLineOption tsv(QStringLiteral("tsv"),
+                                 QStringLiteral("One line per equation: equation, tab, solution."));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 QStringLiteral("The worksheet as an A4 PDF in FILE: the "
+                                                "equations with room to work, then the answer "
+                                                "key on a page of its own. Not with --tsv."),
+                                 QStringLiteral("FILE"));
+    parser.addOptions({level, count, seed, decimal, separator, tsv, pdf});
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    if (!parser.parse(arguments)) {
+        Complain(parser.errorText());
+        return BadInput;
+    }
+    if (parser.isSet(help)) parser.showHelp(0);
+    if (parser.isSet(version)) parser.showVersion();
+    if (!parser.positionalArguments().isEmpty()) {
+        Complain(QStringLiteral("unexpected argument \"%1\"")
+                     .arg(parser.positionalArguments().constFirst()));
+        return BadInput;
+    }
+    if (parser.isSet(pdf) && parser.isSet(tsv)) {
+        Complain(QStringLiteral("--pdf and --tsv cannot be used together"));
+        return BadInput;
+    }
+
+    TRequest request;
+    TSheet& sheet = request.sheet;
+    const QString levelText = parser.value(level);
+    const auto levelValue = WholeNumber(levelText, 1, 3);
+    if (!levelValue) return Refuse(level, levelText, "1, 2 or 3");
+    sheet.level = static_cast<std::int32_t>(*levelValue);
+
+    const QString countText = parser.value(count);
+    const auto countValue = WholeNumber(countText, 1, std::numeric_limits<std::int32_t>::max());
+    if (!countValue) return Refuse(count, countText, "a whole number from 1 to 2147483647");
+    sheet.count = static_cast<std::int32_t>(*countValue);
+
+    if (parser.isSet(seed)) {
+        const QString seedText = parser.value(seed);
+        const auto seedValue = WholeNumber(seedText, 0, std::numeric_limits<std::uint32_t>::max());
+        if (!seedValue) return Refuse(seed, seedText, "a whole number from 0 to 4294967295");
+        sheet.seed = static_cast<std::uint32_t>(*seedValue);
+    } else {
+        sheet.seed = ClockSeed();
+    }
+
+    // A tab or line break as separator would break the lines of --tsv and of the sheet.
+    QString separatorText = QLocale::system().decimalPoint();
+    if (separatorText.isEmpty()) separatorText = QStringLiteral(".");
+    if (parser.isSet(separator)) {
+        separatorText = parser.value(separator);
+        const QList<uint> characters = separatorText.toUcs4();
+        if (characters.size() != 1 || QChar::category(characters.front()) == QChar::Other_Control)
+            return Refuse(separator, separatorText, "exactly one printable character");
+    }
+    sheet.decimal = parser.isSet(decimal);
+    sheet.separator = separatorText.toStdString();
+
+    request.output = parser.isSet(pdf)   ? TOutput::Pdf
+                     : parser.isSet(tsv) ? TOutput::Tsv
+                                         : TOutput::Worksheet;
+    request.pdfPath = parser.value(pdf);
+    return request;
+}
+
+bool WantsPdf(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") return false;
+        if (arg == "--pdf" || arg.starts_with("--pdf=")) return true;
+    }
+    return false;
+}
+
+}  // namespace tarnello_sheet

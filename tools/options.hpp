@@ -1,0 +1,31 @@
+#pragma once
+
+// The command line of tarnello-sheet: what it asks for, or why it is refused.
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+#include "sheet.hpp"
+
+namespace tarnello_sheet {
+
+enum class TOutput { Worksheet, Tsv, Pdf };
+
+struct TRequest {
+    TSheet sheet;
+    TOutput output = TOutput::Worksheet;
+    QString pdfPath;
+};
+
+// The sheet asked for, or the exit status when there is nothing to write: the help or the
+// version was printed, or the arguments were refused in one line on stderr.
+[[nodiscard]] std::variant<TRequest, int> ParseArguments(const QStringList& arguments);
+
+// True when the arguments ask for a PDF, read before the application object exists: only a PDF
+// needs fonts, and fonts need a QGuiApplication and its platform. A "--pdf" that is really the
+// value of another option only costs that option's error a little more start-up time.
+[[nodiscard]] bool WantsPdf(int argc, char* argv[]);
+
+}  // namespace tarnello_sheet

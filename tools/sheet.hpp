@@ -1,0 +1,52 @@
+#pragma once
+
+// What every part of tarnello-sheet shares: the sheet asked for, the one walk over its series,
+// and how a failure is reported.
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+#include "tarnello/engine.hpp"
+
+namespace tarnello_sheet {
+
+// Exit statuses: 1 for a sheet that could not be written, 2 for arguments that were refused.
+constexpr int WriteError = 1;
+constexpr int BadInput = 2;
+
+struct TSheet {
+    std::int32_t level = 3;
+    std::int32_t count = 10;
+    std::uint32_t seed = 0;
+    bool decimal = false;
+    std::string separator = ".";
+};
+
+// "level 3 (Intermediate), 10 equations, results as fractions, seed 5": everything needed to
+// draw the same sheet again.
+[[nodiscard]] std::string Description(const TSheet& sheet);
+
+// Draws the sheet's series from its seed, in the window's order of calls, and hands each
+// equation with its number (from 1) and solution to visit(number, equation, solution). Stops
+// as soon as visit returns false; true when the whole series was visited. A writer that needs
+// the series twice (the answer key after the equations) walks it twice instead of keeping N
+// solutions: the series is fixed by its seed, and a sheet of any count then needs no memory.
+// The result format must already be installed (TResultFormatScope).
+template <class TVisit>
+bool ForEachEquation(const TSheet& sheet, TVisit&& visit) {
+    std::string equation;
+    std::string solution;
+    tarnello_u1::SeedRandom(sheet.seed);
+    for (std::int64_t number = 1; number <= sheet.count; ++number) {
+        tarnello_u1::NewEquation(sheet.level, sheet.count, equation, solution);
+        if (!visit(number, equation, solution)) return false;
+    }
+    return true;
+}
+
+// One line on stderr, "tarnello-sheet: " first.
+void Complain(const QString& message);
+
+}  // namespace tarnello_sheet
