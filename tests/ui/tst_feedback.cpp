@@ -19,25 +19,14 @@ using namespace tarnello_u1;
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// The equation the window draws next; the seed is set again so that the window draws the same.
-TDrawnEquation Prepare(std::uint32_t seed, int count) {
-    SeedRandom(seed);
-    TDrawnEquation drawn = DrawEquation(3, count);
-    SeedRandom(seed);
-    return drawn;
-}
-
-// The first seed from 1 whose equation has that many solutions (0, 1 or 2).
+// The first seed whose level 3 equation has that many solutions (0, 1 or 2).
 std::uint32_t SeedWith(int solutions, int count) {
-    for (std::uint32_t seed = 1;; ++seed) {
-        const std::string solution = Prepare(seed, count).Solution;
-        const int found = solution == "no solution"                  ? 0
-                          : solution.find("; ") != std::string::npos ? 2
-                                                                     : 1;
-        if (found == solutions) return seed;
-    }
+    return FindSeed(3, count, [solutions](const TDrawnEquation& drawn) {
+        const int found = drawn.Solution == "no solution"                  ? 0
+                          : drawn.Solution.find("; ") != std::string::npos ? 2
+                                                                           : 1;
+        return found == solutions;
+    });
 }
 
 }  // namespace
@@ -57,7 +46,7 @@ class TestFeedback : public QObject, private TWindowControls {
     }
 
     TDrawnEquation Next(std::uint32_t seed, int count) const {
-        TDrawnEquation drawn = Prepare(seed, count);
+        TDrawnEquation drawn = Prepare(seed, 3, count);
         Click(btStart);
         return drawn;
     }
