@@ -21,7 +21,8 @@ QPoint PlaceBeside(const QRect& window, const QSize& panel, const QRect& screen)
 
 TfHints::TfHints(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFHINTS>()) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     QFont face = font();
