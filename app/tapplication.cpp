@@ -16,7 +16,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 std::unique_ptr<TfTarnello> ShowTarnello() {
     // Qt reads SVG icons only through an optional plugin; the PNG is rendered from tarnello.svg.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnello.png")));
-    QApplication::setDesktopFileName(QStringLiteral("tarnello"));
+    QApplication::setDesktopFileName(QStringLiteral(TARNELLO_APP_ID));
     auto window = std::make_unique<TfTarnello>();
     fTarnello = window.get();
     window->show();

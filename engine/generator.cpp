@@ -1,6 +1,7 @@
 #include "tarnello/generator.hpp"
 
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -62,6 +63,9 @@ TTerm DrawTerm() {
 bool UsesSecondTerm(std::int32_t kind) { return kind != 2; }
 bool UsesThirdTerm(std::int32_t kind) { return kind == 3; }
 bool UsesExponent(std::int32_t kind) { return kind == 2 || kind == 4; }
+
+TDrawnEquation DrawChoices(std::int32_t count);
+void DrawAttempts(TDrawnEquation& drawn);
 
 std::int32_t KindOf(std::int32_t level, std::int32_t k) {
     switch (level) {
@@ -145,6 +149,47 @@ TDrawnEquation DrawEquation(std::int32_t level, std::int32_t count) {
         throw std::invalid_argument("NewEquation: count " + std::to_string(count) + " is below 1");
     }
     const std::int32_t k = Random(11);
+    TDrawnEquation drawn = DrawChoices(count);
+    drawn.equation.kind = KindOf(level, k);
+    DrawAttempts(drawn);
+    return drawn;
+}
+
+bool LevelDraws(std::int32_t level, std::int32_t kind) {
+    return kind >= 1 && kind <= (level <= 1 ? 1 : level == 2 ? 2 : 4);
+}
+
+TDrawnEquation DrawWeightedEquation(const std::array<std::int32_t, 4>& weights,
+                                    std::int32_t count) {
+    std::int64_t total = 0;
+    for (const std::int32_t weight : weights) {
+        if (weight < 0) throw std::invalid_argument("DrawWeightedEquation: a negative weight");
+        total += weight;
+    }
+    if (total < 1 || total > std::numeric_limits<std::int32_t>::max()) {
+        throw std::invalid_argument("DrawWeightedEquation: the weights sum to " +
+                                    std::to_string(total));
+    }
+    if (count < 1) {
+        throw std::invalid_argument("DrawWeightedEquation: count " + std::to_string(count) +
+                                    " is below 1");
+    }
+    std::int32_t pick = Random(static_cast<std::int32_t>(total));
+    std::int32_t kind = 1;
+    while (pick >= weights[static_cast<std::size_t>(kind - 1)]) {
+        pick -= weights[static_cast<std::size_t>(kind - 1)];
+        ++kind;
+    }
+    TDrawnEquation drawn = DrawChoices(count);
+    drawn.equation.kind = kind;
+    DrawAttempts(drawn);
+    return drawn;
+}
+
+namespace {
+
+// The choices drawn once per equation after its kind: layout, sign and the no-solution allowance.
+TDrawnEquation DrawChoices(std::int32_t count) {
     TDrawnEquation drawn;
     TEquation& e = drawn.equation;
     e.layout = Random(3);
@@ -152,8 +197,12 @@ TDrawnEquation DrawEquation(std::int32_t level, std::int32_t count) {
     const std::int32_t r = Random(count);
     // count / 5 rounded to the nearest integer; it is never halfway.
     drawn.noSolutionAllowed = r <= (std::int64_t{count} + 2) / 5;
-    e.kind = KindOf(level, k);
+    return drawn;
+}
 
+// Attempts until one is usable and, unless allowed, has a solution; then its texts.
+void DrawAttempts(TDrawnEquation& drawn) {
+    TEquation& e = drawn.equation;
     detail::TRoots kept;
     do {
         detail::TRoots roots;
@@ -171,8 +220,9 @@ TDrawnEquation DrawEquation(std::int32_t level, std::int32_t count) {
 
     drawn.Equation = EquationText(e);
     drawn.Solution = detail::SolutionText(kept);
-    return drawn;
 }
+
+}  // namespace
 
 void NewEquation(std::int32_t level, std::int32_t count, std::string& equation,
                  std::string& solution) {

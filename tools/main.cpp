@@ -14,6 +14,7 @@
 #include "options.hpp"
 #include "pdf_sheet.hpp"
 #include "sheet.hpp"
+#include "tarnello/version.hpp"
 #include "text_sheet.hpp"
 
 namespace {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "tarnello/version.hpp"
+
 namespace tarnello_sheet {
 
 namespace {

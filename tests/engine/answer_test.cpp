@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(TwoValuesInOneBox, AnswerCheck,
                                          CheckRow{true, "0,50; 2,0", "2; 0,5", true},
                                          CheckRow{true, "10; 0,393", "0,393; 1", false}));
 
+INSTANTIATE_TEST_SUITE_P(DecimalComma, AnswerCheck,
+                         testing::Values(CheckRow{true, "2,000", "2", true, ","},
+                                         CheckRow{true, "2,", "2", true, ","},
+                                         CheckRow{true, "2,0000", "2", false, ","},
+                                         CheckRow{true, "0,250", "0,25", true, ","},
+                                         CheckRow{false, "2,000", "2", false, ","}));
+
 INSTANTIATE_TEST_SUITE_P(RegionalSeparatorOfItsOwn, AnswerCheck,
                          testing::Values(CheckRow{true, "0\u066B50", "0\u066B5", true, "\u066B"},
                                          CheckRow{true, "0\u066B19", "0\u066B190", true, "\u066B"},

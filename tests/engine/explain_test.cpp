@@ -35,12 +35,14 @@ TEST(WorkedSolution, NamesTheArgumentsThatRejectARoot) {
               "there");
     EXPECT_EQ(Explain(Make(3, 2, 0, 3, {{5, 6}, {1, 0}, {1, 0}}))[5],
               "x = -1: 5x + 6 = 1 > 0, x = -1 < 0, x = -1 < 0; rejected, x is negative there");
+    EXPECT_EQ(Explain(Make(3, 1, 0, 2, {{1, 0}, {2, 0}, {3, 0}}))[5],
+              "x = 0: x = 0, 2x = 0, 3x = 0; rejected, x, 2x and 3x are zero there");
 }
 
 TEST(WorkedSolution, ShowsTheRoundedTextOfADecimalSolution) {
     const TResultFormatScope format(true);
     const std::vector<std::string> lines = Explain(Make(4, 0, 1, 8, {{-5, -3}, {-5, -9}}, 2));
-    EXPECT_EQ(lines[2], "Reduced equation: 315x = -573");
+    EXPECT_EQ(lines[2], "Reduced equation: 315x = -573; divided by 3: 105x = -191");
     EXPECT_EQ(lines[3], "Root: x = -191/105 (written -1.819)");
     EXPECT_EQ(lines[4], "x = -191/105: -5x - 3 = 128/21 > 0, -5x - 9 = 2/21 > 0; kept");
     EXPECT_EQ(lines.back(), "Solution: -1.819");
@@ -74,29 +76,55 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StepRow{Make(1, 0, 0, 3, {{7, -7}, {1, 8}}),
                 "Equal logarithms of one base have equal arguments: 7x - 7 = x + 8",
-                "Reduced equation: 6x = 15"},
+                "Reduced equation: 6x = 15; divided by 3: 2x = 5"},
         StepRow{Make(2, 0, 0, 2, {{4, 1}}, 3), "log₂(A) = 3 means A = 2³ = 8: 4x + 1 = 8",
                 "Reduced equation: 4x = 7"},
         StepRow{Make(3, 0, 0, 2, {{1, 0}, {5, 12}, {1, 1}}),
                 "A difference of logarithms is the logarithm of the quotient: x = (5x + 12) / "
-                "(x + 1); cleared of the fraction: (x)(x + 1) = 5x + 12",
+                "(x + 1); cleared of the fraction: x(x + 1) = 5x + 12",
                 "Reduced equation: x² - 4x - 12 = 0"},
         StepRow{Make(3, 1, 1, 2, {{1, 1}, {1, 4}, {4, 4}}),
                 "A sum of logarithms is the logarithm of the product: (x + 1)(x + 4) = 4x + 4",
                 "Reduced equation: x² + x = 0"},
         StepRow{Make(3, 2, 1, 3, {{5, 6}, {1, 0}, {1, 0}}),
-                "A difference of logarithms is the logarithm of the quotient: (5x + 6) / (x) = x; "
-                "cleared of the fraction: 5x + 6 = (x)(x)",
+                "A difference of logarithms is the logarithm of the quotient: (5x + 6) / x = x; "
+                "cleared of the fraction: 5x + 6 = x²",
                 "Reduced equation: x² - 5x - 6 = 0"},
         StepRow{Make(4, 2, 0, 3, {{1, 5}, {-1, 5}}, 2),
                 "A sum of logarithms is the logarithm of the product, and log₃(A) = 2 means A = "
                 "3² = 9: (x + 5)(-x + 5) = 9",
-                "Reduced equation: -x² + 16 = 0"},
+                "Reduced equation: -x² + 16 = 0; times -1: x² - 16 = 0"},
         StepRow{Make(4, 0, 1, 8, {{-5, -3}, {-5, -9}}, 2),
                 "A difference of logarithms is the logarithm of the quotient, and log₈(A) = 2 "
                 "means A = 8² = 64: (-5x - 3) / (-5x - 9) = 64; cleared of the fraction: -5x - 3 "
                 "= 64(-5x - 9)",
-                "Reduced equation: 315x = -573"}));
+                "Reduced equation: 315x = -573; divided by 3: 105x = -191"},
+        // Numbers worked out, no single number or term in brackets.
+        StepRow{Make(4, 0, 1, 5, {{1, -8}, {0, 8}}, 1),
+                "A difference of logarithms is the logarithm of the quotient, and log₅(A) = 1 "
+                "means A = 5¹ = 5: (x - 8) / 8 = 5; cleared of the fraction: x - 8 = 40",
+                "Reduced equation: x = 48"},
+        StepRow{Make(4, 0, 1, 2, {{3, 1}, {-1, 0}}, 2),
+                "A difference of logarithms is the logarithm of the quotient, and log₂(A) = 2 "
+                "means A = 2² = 4: (3x + 1) / (-x) = 4; cleared of the fraction: 3x + 1 = -4x",
+                "Reduced equation: 7x = -1"},
+        StepRow{Make(3, 1, 0, 3, {{-1, 0}, {2, 3}, {0, 7}}),
+                "A sum of logarithms is the logarithm of the product: -x(2x + 3) = 7",
+                "Reduced equation: -2x² - 3x - 7 = 0; times -1: 2x² + 3x + 7 = 0"},
+        StepRow{Make(3, 2, 1, 2, {{5, 6}, {-1, 0}, {-1, 0}}),
+                "A difference of logarithms is the logarithm of the quotient: (5x + 6) / (-x) = "
+                "-x; cleared of the fraction: 5x + 6 = x²",
+                "Reduced equation: x² - 5x - 6 = 0"},
+        // The common factor divided out, the leading coefficient made positive.
+        StepRow{Make(1, 0, 0, 2, {{8, 2}, {-8, -2}}),
+                "Equal logarithms of one base have equal arguments: 8x + 2 = -8x - 2",
+                "Reduced equation: 16x = -4; divided by 4: 4x = -1"},
+        StepRow{Make(3, 1, 0, 2, {{4, 4}, {-6, -9}, {-2, -3}}),
+                "A sum of logarithms is the logarithm of the product: (4x + 4)(-6x - 9) = -2x - 3",
+                "Reduced equation: -24x² - 58x - 33 = 0; times -1: 24x² + 58x + 33 = 0"},
+        StepRow{Make(3, 1, 0, 2, {{2, 2}, {-2, 2}, {0, 4}}),
+                "A sum of logarithms is the logarithm of the product: (2x + 2)(-2x + 2) = 4",
+                "Reduced equation: -4x² = 0; divided by -4: x² = 0"}));
 
 struct NoteRow {
     bool decimal;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -65,6 +67,45 @@ TEST(RandomExponent, KeepsThePowerWithinAHundred) {
         EXPECT_EQ(*seen.rbegin(), largest) << base;
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(largest)) << base;
     }
+}
+
+// The benchmarks count draws with RandomDraws(): every R(n) must add one, the draws of a term or
+// exponent that is thrown away and drawn again included. A copy of the generator run on by the
+// counted number of draws then gives the same next draw as the engine.
+TEST(RandomDraws, CountsEveryDrawRejectedOnesIncluded) {
+    const std::uint32_t seed = 4242;
+    SeedRandom(seed);
+    std::mt19937 copy(seed);
+    const auto inStep = [&](std::uint64_t before) {
+        copy.discard(RandomDraws() - before);
+        const std::int32_t n = 2147483647;
+        const auto expected = static_cast<std::int32_t>((std::uint64_t{copy()} * n) >> 32U);
+        return Random(n) == expected;
+    };
+
+    std::uint64_t before = RandomDraws();
+    for (int i = 0; i < 10; ++i) (void)Random(7);
+    EXPECT_EQ(RandomDraws() - before, 10U);
+    EXPECT_TRUE(inStep(before));
+
+    before = RandomDraws();
+    for (int i = 0; i < 200; ++i) {
+        std::int32_t base = 0, a = 0, b = 0;
+        (void)LogTerm(base, true, a, b);
+    }
+    EXPECT_GT(RandomDraws() - before, 200U * 3U) << "no term was drawn again";
+    EXPECT_TRUE(inStep(before));
+
+    before = RandomDraws();
+    for (int i = 0; i < 200; ++i) (void)RandomExponent(2);
+    EXPECT_GT(RandomDraws() - before, 200U) << "no exponent was drawn again";
+    EXPECT_TRUE(inStep(before));
+
+    before = RandomDraws();
+    std::int32_t attempts = 0;
+    for (int i = 0; i < 200; ++i) attempts += DrawEquation(3, 10).attempts;
+    EXPECT_GT(attempts, 200) << "no equation was drawn again";
+    EXPECT_TRUE(inStep(before));
 }
 
 struct WorkedRow {
@@ -220,6 +261,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {"log₉(10x - 9) = 1\t1.8", "log₉(-4x + 1) + log₉(-9x + 6) = 1\t-0.083",
                    "log₃(9x - 1) - log₃(-9x + 9) = 2\t0.911",
                    "log₈(-9x + 5) + log₈(-8x - 5) = log₈(5x + 7)\t-0.667"}},
+        // Seeds above 16 bits that share their low 16: a seed cut short would draw these two
+        // series alike.
+        SeriesRow{
+            3,
+            false,
+            ".",
+            4294967295,
+            10,
+            {"log₈(x + 6) = 1\t2", "log₆(-10x + 7) - log₆(-6x + 5) = log₆(-7x + 5)\t2/3; 9/14",
+             "log₂(9x + 6) = 5\t26/9", "log₈(4x + 1) - log₈(-4x + 9) = log₈(3x + 3)\t2",
+             "log₆(-7x + 5) + log₆(-4x + 1) = 1\t-1/28"}},
+        SeriesRow{
+            3,
+            false,
+            ".",
+            4294901759,
+            10,
+            {"log₆(9x + 6) + log₆(-8x) = 1\t-1/2; -1/6", "log₆(6) - log₆(-9x - 10) = 1\t-11/9",
+             "log₄(4x - 7) - log₄(-x + 7) = log₄(6x - 1)\t13/2", "log₅(2x - 5) = 2\t15",
+             "log₄(-6x + 6) - log₄(9) = 1\t-5"}},
         SeriesRow{
             3,
             true,
@@ -308,6 +369,34 @@ TEST_P(SeriesProperties, HoldForManySeededEquations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SeriesProperties, testing::Values(1, 2, 3));
+
+// An equation without solution is allowed with probability (m + 1) / count, m the nearest
+// integer to count / 5; the counts whose fifth rounds up (3, 4, 8, 9) tell that from a fifth
+// rounded down.
+struct AllowanceRow {
+    std::int32_t count;
+    std::int32_t m;
+};
+
+class NoSolutionAllowance : public testing::TestWithParam<AllowanceRow> {};
+
+TEST_P(NoSolutionAllowance, HasItsShareOfTheDraws) {
+    const auto [count, m] = GetParam();
+    const TResultFormatScope format(false);
+    SeedRandom(static_cast<std::uint32_t>(700 + count));
+    const int draws = 20000;
+    int allowed = 0;
+    for (int i = 0; i < draws; ++i) allowed += DrawEquation(1, count).noSolutionAllowed ? 1 : 0;
+    const double p = static_cast<double>(m + 1) / count;
+    // Five standard deviations: the nearest wrong share is more than twenty away.
+    const double tolerance = 5 * std::sqrt(p * (1 - p) / draws);
+    EXPECT_NEAR(static_cast<double>(allowed) / draws, p, tolerance) << "count " << count;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, NoSolutionAllowance,
+                         testing::Values(AllowanceRow{1, 0}, AllowanceRow{2, 0}, AllowanceRow{3, 1},
+                                         AllowanceRow{4, 1}, AllowanceRow{5, 1}, AllowanceRow{8, 2},
+                                         AllowanceRow{9, 2}, AllowanceRow{10, 2}));
 
 TEST(NewEquation, OneEquationSeriesAlwaysAllowsNoSolution) {
     SeedRandom(3);

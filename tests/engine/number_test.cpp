@@ -157,6 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SolverRow{1, 0, -2, false, "1.5; -1.5", "no integer square root"},
                     SolverRow{1, 0, -2, true, "1.5; -1.5", "no integer square root"}));
 
+// D = k^2 + k lies just below (k + 1/2)^2, so its root rounds down to k; one more rounds up.
+INSTANTIATE_TEST_SUITE_P(
+    RoundedRootBoundary, SolveQuadraticTable,
+    testing::Values(SolverRow{1, 4, 1, false, "-0.5; -3.5", "no integer square root"},  // D = 12
+                    SolverRow{1, 1, -3, false, "1.5; -2.5", "no integer square root"},  // D = 13
+                    SolverRow{1, 2, -4, false, "1; -3", "no integer square root"},      // D = 20
+                    // D = 46340^2 + 46340, where the root is nearest to its half
+                    SolverRow{1, 0, -536860485, false, "23170; -23170", "no integer square root"}));
+
 // Coefficients at the ends of the 32-bit range: the discriminant needs more than 64 bits.
 INSTANTIATE_TEST_SUITE_P(
     WideRange, SolveQuadraticTable,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run.hpp"
+#include "tarnello/version.hpp"
 
 namespace {
 

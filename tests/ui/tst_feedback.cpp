@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tarnello/diagnosis.hpp"
+#include "tarnello/hints.hpp"
 #include "tarnello/engine.hpp"
 #include "tfhints.hpp"
 #include "tftarnello.hpp"

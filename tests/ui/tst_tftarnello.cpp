@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "tarnello/engine.hpp"
+#include "tarnello/version.hpp"
 #include "tftarnello.hpp"
 #include "window_controls.hpp"
 

@@ -8,11 +8,14 @@
 
 namespace tarnello_u1 {
 
-// The worked solution of an equation, one step a line, in the equation's own notation: the
-// equation; the step that takes its logarithms away; the reduced equation; its exact roots (and
+// The worked solution of an equation, one step a line, written as a teacher would (numbers
+// worked out, no single number or term in brackets): the equation; the step that takes its
+// logarithms away; the reduced equation, and where its coefficients share a factor or the first
+// is negative, the same divided by it ("16x = -4; divided by 4: 4x = -1"); its exact roots (and
 // their decimal text where the solution was written in decimals); each root against every
-// argument, naming the argument that is zero or negative at a rejected one; the solution.
-// The solution is the text as it was written for the learner.
+// argument, naming the arguments that are zero or negative at a rejected one; the solution.
+// The solution is the text as it was written for the learner. The lines carry no numbers: a
+// caller that numbers the steps numbers them itself, the equation standing first as the heading.
 [[nodiscard]] std::vector<std::string> WorkedSolution(const TEquation& equation,
                                                       std::string_view solution);
 

@@ -62,6 +62,16 @@ struct TDrawnEquation {
 // Throws std::invalid_argument for any other level or count.
 [[nodiscard]] TDrawnEquation DrawEquation(std::int32_t level, std::int32_t count);
 
+// Whether a level (1 to 3) draws equations of a kind (1 to 4): level 1 kind 1 alone, level 2
+// kinds 1 and 2, level 3 all four.
+[[nodiscard]] bool LevelDraws(std::int32_t level, std::int32_t kind);
+
+// Practice aimed at weak spots: draws kind k + 1 with probability weights[k] / (sum of weights),
+// then everything else as DrawEquation does. Throws std::invalid_argument for a negative weight,
+// weights that sum to 0 or above 2^31 - 1, or a count below 1.
+[[nodiscard]] TDrawnEquation DrawWeightedEquation(const std::array<std::int32_t, 4>& weights,
+                                                  std::int32_t count);
+
 // The series' entry: the equation text and its solution text, both replaced.
 void NewEquation(std::int32_t level, std::int32_t count, std::string& equation,
                  std::string& solution);

@@ -1,0 +1,202 @@
+#include "notation.hpp"
+
+#include <array>
+#include <cstdlib>
+#include <numeric>
+
+namespace tarnello_u1::detail {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> superscriptDigits = {
+    "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+    "\u2075", "\u2076", "\u2077", "\u2078", "\u2079",
+};
+
+// c·x^power with the coefficient written as a teacher would: "x", "-x²", "6x", "56".
+std::string Monomial(std::int64_t coefficient, int power) {
+    if (coefficient == 0) return "0";
+    std::string text;
+    if (power == 0) return std::to_string(coefficient);
+    if (coefficient == -1) {
+        text = "-";
+    } else if (coefficient != 1) {
+        text = std::to_string(coefficient);
+    }
+    text += 'x';
+    if (power == 2) text += "\u00B2";
+    return text;
+}
+
+bool Single(TTerm term) { return !TwoTerms(term); }
+
+// A single-term argument as coefficient and power: 3x is (3, 1), 8 is (8, 0).
+std::int64_t CoefficientOf(TTerm term) { return term.a != 0 ? term.a : term.b; }
+int PowerOf(TTerm term) { return term.a != 0 ? 1 : 0; }
+
+std::string Bracketed(TTerm term) { return "(" + LinearText(term.a, term.b) + ")"; }
+
+std::int64_t Gcd(std::int64_t x, std::int64_t y) { return std::gcd(std::llabs(x), std::llabs(y)); }
+
+}  // namespace
+
+std::string LogName(std::int32_t base) {
+    return "log" + std::string(SubscriptDigits.at(static_cast<std::size_t>(base)));
+}
+
+std::string LogOf(std::int32_t base, TTerm term) {
+    return LogName(base) + "(" + LinearText(term.a, term.b) + ")";
+}
+
+std::string Superscript(std::int32_t n) {
+    std::string text;
+    for (const char digit : std::to_string(n)) {
+        text +=
+            digit == '-' ? "\u207B" : superscriptDigits.at(static_cast<std::size_t>(digit - '0'));
+    }
+    return text;
+}
+
+bool TwoTerms(TTerm term) { return term.a != 0 && term.b != 0; }
+
+std::string Operand(TTerm term, bool first) {
+    const bool negative = term.a < 0 || (term.a == 0 && term.b < 0);
+    if (TwoTerms(term) || (!first && negative)) return Bracketed(term);
+    return LinearText(term.a, term.b);
+}
+
+std::string ProductText(TTerm x, TTerm y) {
+    if (Single(x) && Single(y)) {
+        return Monomial(CoefficientOf(x) * CoefficientOf(y), PowerOf(x) + PowerOf(y));
+    }
+    if (Single(y)) return ProductText(y, x);
+    if (Single(x)) return Monomial(CoefficientOf(x), PowerOf(x)) + Bracketed(y);
+    return Bracketed(x) + Bracketed(y);
+}
+
+std::string ScaledText(std::int64_t p, TTerm term) {
+    if (Single(term)) return Monomial(p * CoefficientOf(term), PowerOf(term));
+    if (p == 1) return LinearText(term.a, term.b);
+    return (p == -1 ? std::string("-") : std::to_string(p)) + Bracketed(term);
+}
+
+std::string QuotientOf(TTerm numerator, TTerm denominator) {
+    const bool negative = denominator.a < 0;
+    const std::string below = TwoTerms(denominator) || negative
+                                  ? Bracketed(denominator)
+                                  : LinearText(denominator.a, denominator.b);
+    const std::string above =
+        TwoTerms(numerator) ? Bracketed(numerator) : LinearText(numerator.a, numerator.b);
+    return above + " / " + below;
+}
+
+std::string ListText(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+std::string ReducedText(const TReduced& r) {
+    if (!r.quadratic) return LinearText(r.a, 0) + " = " + std::to_string(r.b);
+    std::string text;
+    const auto append = [&](std::int64_t coefficient, int power) {
+        if (coefficient == 0) return;
+        if (text.empty()) {
+            text = Monomial(coefficient, power);
+            return;
+        }
+        text += coefficient > 0 ? " + " : " - ";
+        text += Monomial(std::llabs(coefficient), power);
+    };
+    append(r.a, 2);
+    append(r.b, 1);
+    append(r.c, 0);
+    return (text.empty() ? "0" : text) + " = 0";
+}
+
+std::int32_t CommonDivisor(const TReduced& r) {
+    std::int64_t g = Gcd(Gcd(r.a, r.b), r.c);
+    if (g == 0) return 1;
+    if (r.a < 0) g = -g;
+    return static_cast<std::int32_t>(g);
+}
+
+TReduced Divided(const TReduced& r, std::int32_t divisor) {
+    return {r.quadratic, r.a / divisor, r.b / divisor, r.c / divisor};
+}
+
+std::string ReducedSteps(const TReduced& reduced) {
+    const std::int32_t divisor = CommonDivisor(reduced);
+    std::string text = ReducedText(reduced);
+    if (divisor == 1) return text;
+    text += divisor == -1 ? "; times -1: " : "; divided by " + std::to_string(divisor) + ": ";
+    return text + ReducedText(Divided(reduced, divisor));
+}
+
+std::string SimplestReducedText(const TReduced& reduced) {
+    return ReducedText(Divided(reduced, CommonDivisor(reduced)));
+}
+
+std::string RemovalStep(const TEquation& e) {
+    const auto& t = e.terms;
+    const auto arg = [](TTerm term) { return LinearText(term.a, term.b); };
+    const std::int64_t power = Power(e.base, e.n);
+    const std::string p = std::to_string(power);
+    const std::string sumRule = "A sum of logarithms is the logarithm of the product";
+    const std::string differenceRule =
+        "A difference of logarithms is the logarithm of the quotient";
+    // "log₂(A) = 3 means A = 2³ = 8"
+    const std::string powerStep = LogName(e.base) + "(A) = " + std::to_string(e.n) +
+                                  " means A = " + std::to_string(e.base) + Superscript(e.n) +
+                                  " = " + p;
+    const std::string cleared = "; cleared of the fraction: ";
+    switch (e.kind) {
+        case 1:
+            return "Equal logarithms of one base have equal arguments: " + arg(t[0]) + " = " +
+                   arg(t[1]);
+        case 2:
+            return powerStep + ": " + arg(t[0]) + " = " + p;
+        case 3:
+            if (e.layout == 0 && e.sign == 0) {
+                return differenceRule + ": " + arg(t[0]) + " = " + QuotientOf(t[1], t[2]) +
+                       cleared + ProductText(t[0], t[2]) + " = " + arg(t[1]);
+            }
+            if (e.layout == 0) return sumRule + ": " + arg(t[0]) + " = " + ProductText(t[1], t[2]);
+            if (e.layout == 1) return sumRule + ": " + ProductText(t[0], t[1]) + " = " + arg(t[2]);
+            return differenceRule + ": " + QuotientOf(t[0], t[1]) + " = " + arg(t[2]) + cleared +
+                   arg(t[0]) + " = " + ProductText(t[1], t[2]);
+        default:
+            if (e.sign == 0) {
+                return sumRule + ", and " + powerStep + ": " + ProductText(t[0], t[1]) + " = " + p;
+            }
+            return differenceRule + ", and " + powerStep + ": " + QuotientOf(t[0], t[1]) + " = " +
+                   p + cleared + arg(t[0]) + " = " + ScaledText(power, t[1]);
+    }
+}
+
+std::vector<TTerm> Arguments(const TEquation& equation) {
+    std::vector<TTerm> arguments;
+    for (const TTerm term : equation.terms) {
+        if (term.a == 0 && term.b == 0) continue;
+        bool seen = false;
+        for (const TTerm other : arguments) seen = seen || (other.a == term.a && other.b == term.b);
+        if (!seen) arguments.push_back(term);
+    }
+    return arguments;
+}
+
+TRoot ArgumentAt(TTerm term, TRoot root) {
+    std::int64_t num = term.a * root.num + term.b * root.den;
+    std::int64_t den = root.den;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const std::int64_t g = Gcd(num, den);
+    return {num / g, den / g};
+}
+
+}  // namespace tarnello_u1::detail

@@ -1,0 +1,70 @@
+#pragma once
+
+// How the engine writes expressions for a learner, the way a teacher would on the board: numbers
+// worked out, no single number or term in brackets, the reduced equation with its coefficients'
+// common factor divided out and a positive leading coefficient. The worked solution, the hints
+// and the diagnosis all write through here, so the three read alike.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "roots.hpp"
+#include "tarnello/generator.hpp"
+
+namespace tarnello_u1::detail {
+
+// "log₃"
+[[nodiscard]] std::string LogName(std::int32_t base);
+// "log₃(4x + 5)"
+[[nodiscard]] std::string LogOf(std::int32_t base, TTerm term);
+// "³", "¹⁰"
+[[nodiscard]] std::string Superscript(std::int32_t n);
+
+// Whether a*x + b is written with two terms ("4x + 5"), and so needs brackets as a factor.
+[[nodiscard]] bool TwoTerms(TTerm term);
+
+// One operand of a sum or difference: bracketed when it has two terms, or when it starts with
+// a minus and follows an operator ("x + (x + 4)", "(x + 1) - (-x)").
+[[nodiscard]] std::string Operand(TTerm term, bool first);
+
+// The product of two arguments, worked out where a factor is a single term:
+// "(x + 1)(x + 4)", "8(x + 1)", "-x(x + 1)", "x²", "56".
+[[nodiscard]] std::string ProductText(TTerm x, TTerm y);
+
+// p times an argument: "40", "64x", "64(-5x - 9)".
+[[nodiscard]] std::string ScaledText(std::int64_t p, TTerm term);
+
+// An argument divided by another: "(x - 8) / 8", "(5x + 6) / x", "x / (x + 1)".
+[[nodiscard]] std::string QuotientOf(TTerm numerator, TTerm denominator);
+
+// "a", "a and b", "a, b and c".
+[[nodiscard]] std::string ListText(const std::vector<std::string>& items);
+
+// a*x^2 + b*x + c = 0, or a*x = b, as written: "63x² + 88x = 0", "315x = -573".
+[[nodiscard]] std::string ReducedText(const TReduced& reduced);
+
+// The number the reduced equation is divided by to leave coprime coefficients with a positive
+// leading one: 1 when it already has them, -1 for a sign change only.
+[[nodiscard]] std::int32_t CommonDivisor(const TReduced& reduced);
+[[nodiscard]] TReduced Divided(const TReduced& reduced, std::int32_t divisor);
+
+// The reduced equation and, where it has a common factor or starts with a minus, the step that
+// takes them out: "16x = -4; divided by 4: 4x = -1", "-x² + 16 = 0; times -1: x² - 16 = 0".
+[[nodiscard]] std::string ReducedSteps(const TReduced& reduced);
+
+// The same equation in its simplest form: "4x = -1", "x² - 16 = 0".
+[[nodiscard]] std::string SimplestReducedText(const TReduced& reduced);
+
+// The step that takes the logarithms away, with the rule it uses:
+// "A sum of logarithms is the logarithm of the product: x(x + 2) = 8".
+[[nodiscard]] std::string RemovalStep(const TEquation& equation);
+
+// The arguments of the equation in order, once each (an argument written twice counts once).
+[[nodiscard]] std::vector<TTerm> Arguments(const TEquation& equation);
+
+// The value of a*x + b at a root, as a reduced rational with a positive denominator.
+[[nodiscard]] TRoot ArgumentAt(TTerm term, TRoot root);
+
+}  // namespace tarnello_u1::detail

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QString>
+
+class QSqlQuery;
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The learner's history: every equation answered or passed over, and every series, in one
+// SQLite file on the learner's own machine. Each verdict is committed on its own before the window
+// shows it, so a crash loses at most the equation on screen. No fault here may stop the drill:
+// every call reports failure by its result and leaves a message to be told once (TakeProblem).
+
+// One equation as the learner met it.
+struct THistoryAnswer {
+    std::int64_t series = 0;
+    std::int32_t level = 0;
+    bool decimal = false;   // results written as decimals rather than reduced fractions
+    QString separator;      // the decimal separator the solution was written with
+    std::int32_t kind = 0;  // 1 to 4, as the engine draws them
+    QString equation;
+    QString solution;                     // as the engine wrote it
+    std::optional<QString> answer;        // the answer text of Solve; none when passed over
+    std::optional<bool> correct;          // none when passed over
+    std::optional<std::int32_t> mistake;  // the diagnosed kind of mistake, where there is one
+    std::optional<std::int32_t> hints;    // hints used on the equation
+};
+
+// A finished series: when it began, how many equations it had, how many were right.
+struct TSeriesFigure {
+    std::int64_t id = 0;
+    QDateTime started;
+    std::int32_t count = 0;
+    std::int32_t score = 0;
+};
+
+// Right answers among the last ones stored of a kind or a level; passing over counts as not right,
+// as it does in the score of a series.
+struct TAccuracy {
+    std::int32_t right = 0;
+    std::int32_t of = 0;
+};
+
+class THistory {
+public:
+    // The schema this program writes; older files are migrated forward when opened.
+    static constexpr int SchemaVersion = 2;
+    // How many of the latest answers of a kind or level the figures and weak spots look at.
+    static constexpr int Recent = 20;
+
+    // The history lives in folder/history.sqlite; nothing is opened before Open().
+    explicit THistory(QString folder = DefaultFolder());
+    ~THistory();
+    THistory(const THistory&) = delete;
+    THistory& operator=(const THistory&) = delete;
+
+    // tarnello/ under the generic data location, $XDG_DATA_HOME/tarnello on Linux.
+    [[nodiscard]] static QString DefaultFolder();
+    [[nodiscard]] QString FilePath() const;
+
+    // Opens the file, creating it and its folder when missing and migrating an older schema. A
+    // file that is not a sound database is moved aside (MovedAside) and a new one started.
+    // False when the history cannot be kept; the drill goes on without it.
+    bool Open();
+    void Close();
+    [[nodiscard]] bool IsOpen() const;
+
+    // Where a damaged file was moved, once; empty when none was or it has been told.
+    [[nodiscard]] QString TakeMovedAside();
+
+    // The message of a fault not told yet; empty when there is none. The same fault again, before
+    // anything succeeded, is not told twice.
+    [[nodiscard]] QString TakeProblem();
+
+    // A new series row; none when it could not be written.
+    std::optional<std::int64_t> BeginSeries(std::int32_t count, std::int32_t level);
+    bool EndSeries(std::int64_t series, std::int32_t score);
+    // Stores one equation in a transaction of its own, committed before it returns.
+    bool Store(const THistoryAnswer& answer);
+    // Removes every answer and series.
+    bool Clear();
+
+    // Writes every answer as CSV (RFC 4180, UTF-8, a header row) to path. An existing file is
+    // replaced only when replace is set, and never when it is not a regular file.
+    bool Export(const QString& path, bool replace);
+
+    [[nodiscard]] std::int64_t AnswerCount();
+    // The last finished series, oldest first.
+    [[nodiscard]] std::vector<TSeriesFigure> SeriesFigures(int last = 100);
+    // Over the last Recent answers of each kind 1 to 4 and each level 1 to 3.
+    [[nodiscard]] std::array<TAccuracy, 4> KindAccuracy();
+    [[nodiscard]] std::array<TAccuracy, 3> LevelAccuracy();
+
+private:
+    bool OpenFile();
+    bool Exec(const QString& statement);
+    bool Migrate();
+    bool Fail(const QSqlError& error);
+    bool Written(QSqlQuery& query);
+    std::optional<TAccuracy> Accuracy(const QString& column, std::int32_t value);
+
+    QString folder;
+    QString connection;
+    QString movedAside;
+    QString problem;
+    QString told;
+    bool open = false;
+    bool damaged = false;
+};
+
+// The weight of each kind 1 to 4 for practice aimed at weak spots: one more than the mistakes
+// among its last Recent answers, where a slot with no answer yet counts as a mistake, so a kind
+// never practised weighs most. Kinds the level does not draw weigh 0. None when the history holds
+// no answer of the level's kinds: practice then draws as the level does.
+[[nodiscard]] std::optional<std::array<std::int32_t, 4>> WeakSpotWeights(
+    const std::array<TAccuracy, 4>& kinds, std::int32_t level);

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "make_equation.hpp"
+#include "tarnello/diagnosis.hpp"
+#include "tarnello/generator.hpp"
+#include "tarnello/hints.hpp"
+#include "tarnello/number.hpp"
+
+using namespace tarnello_u1;
+
+namespace {
+
+// Roots before the domain check, and what the domain keeps.
+const TEquation quarter = Make(3, 1, 0, 3, {{4, 5}, {10, -2}, {-4, 4}});    // 1/4, -7/5: 1/4
+const TEquation zero = Make(3, 1, 0, 2, {{1, 1}, {1, 4}, {4, 4}});          // 0, -1: 0
+const TEquation fours = Make(4, 0, 0, 3, {{1, 5}, {-1, 5}}, 2);             // -4, 4: both
+const TEquation fiveHalves = Make(1, 0, 0, 3, {{7, -7}, {1, 8}});           // 5/2
+const TEquation twoThirds = Make(1, 0, 0, 2, {{4, 0}, {1, 2}});             // 2/3
+const TEquation none = Make(1, 0, 0, 5, {{3, 7}, {6, 14}});                 // -7/3: none
+const TEquation noneOfTwo = Make(3, 1, 0, 2, {{1, -1}, {-1, -1}, {3, 1}});  // none of two
+const TEquation sevenQuarters = Make(2, 0, 0, 2, {{4, 1}}, 3);              // 7/4
+const TEquation third = Make(4, 0, 1, 2, {{5, 1}, {1, 1}}, 1);              // 1/3
+const TEquation six = Make(3, 0, 0, 2, {{1, 0}, {5, 12}, {1, 1}});          // 6, -2: 6
+const TEquation zeroOfSum = Make(3, 0, 1, 2, {{-9, 10}, {7, 1}, {9, 10}});  // 0, -88/63: 0
+const TEquation eighths = Make(1, 0, 0, 2, {{8, 0}, {0, 1}});               // 1/8
+
+struct Row {
+    TEquation equation;
+    const char* answer;  // as Solve builds it
+    TMistake kind;
+    const char* text;  // the whole diagnosis; nullptr where only the kind is checked
+    bool decimal = false;
+    const char* separator = ".";
+};
+
+class Diagnosis : public testing::TestWithParam<Row> {};
+
+TEST_P(Diagnosis, NamesTheMistake) {
+    const Row& row = GetParam();
+    const TResultFormatScope format(row.decimal, row.separator);
+    const std::string solution = SolveEquation(row.equation).Solution;
+    const TDiagnosis diagnosis = Diagnose(row.answer, row.equation, solution);
+    EXPECT_EQ(MistakeName(diagnosis.kind), MistakeName(row.kind))
+        << row.answer << " for " << EquationText(row.equation) << " (" << solution
+        << "): " << diagnosis.text;
+    if (row.text != nullptr) {
+        EXPECT_EQ(diagnosis.text, row.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Domain, Diagnosis,
+    testing::Values(
+        Row{quarter, "-7/5", TMistake::Domain,
+            "x = -7/5 solves 20x² + 23x - 7 = 0, but there 4x + 5 = -3/5 < 0 and 10x - 2 = -16 < "
+            "0, so log₃(4x + 5) and log₃(10x - 2) are not defined."},
+        Row{zero, "-1", TMistake::Domain,
+            "x = -1 solves x² + x = 0, but there x + 1 = 0 and 4x + 4 = 0, so log₂(x + 1) and "
+            "log₂(4x + 4) are not defined."},
+        Row{six, "-2", TMistake::Domain,
+            "x = -2 solves x² - 4x - 12 = 0, but there x = -2 < 0 and x + 1 = -1 < 0, so log₂(x) "
+            "and log₂(x + 1) are not defined."},
+        // A rejected root typed rounded, as results in decimals are.
+        Row{quarter, "-1.4", TMistake::Domain, nullptr, true}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HowManyValues, Diagnosis,
+    testing::Values(
+        Row{fours, "4", TMistake::Missing,
+            "x = 4 is one solution; the other, x = -4, lies inside the domain too."},
+        Row{fours, "; -4", TMistake::Missing, nullptr},
+        Row{fours, "-4; 5", TMistake::Mixed,
+            "x = -4 is right, the other value is not. x = 5 is not a solution, and none of the "
+            "usual slips leads to it; the worked solution shows each step."},
+        Row{fours, "4; 4", TMistake::Mixed,
+            "x = 4 is right, the other value is not. x = 4 has the sign flipped: the solution is "
+            "x = -4."},
+        Row{quarter, "1/4; -7/5", TMistake::Extra,
+            "x = 1/4 is the only solution. x = -7/5 solves 20x² + 23x - 7 = 0, but there 4x + 5 "
+            "= -3/5 < 0 and 10x - 2 = -16 < 0, so log₃(4x + 5) and log₃(10x - 2) are not "
+            "defined."},
+        Row{zero, "0; ", TMistake::Extra,
+            "x = 0 is the only solution, but two were claimed with the second box left empty."},
+        Row{fours, "no solution", TMistake::NoneClaimed,
+            "There are two solutions, x = -4 and x = 4: both solve x² - 16 = 0, and every "
+            "argument is positive at each."},
+        Row{quarter, "no solution", TMistake::NoneClaimed,
+            "There is a solution, x = 1/4: it solves 20x² + 23x - 7 = 0, and there 4x + 5 = 6, "
+            "10x - 2 = 1/2 and -4x + 4 = 3 are positive."},
+        Row{none, "-7/3", TMistake::NoneLeft,
+            "There is no solution: 3x = -7 gives x = -7/3, but there 3x + 7 = 0 and 6x + 14 = "
+            "0, so log₅(3x + 7) and log₅(6x + 14) are not defined."},
+        Row{noneOfTwo, "5", TMistake::NoneLeft,
+            "There is no solution: x² + 3x = 0 gives x = -3 and x = 0, but x - 1 = -4 < 0 at x = "
+            "-3 and x - 1 = -1 < 0 at x = 0, so neither lies inside the domain."},
+        Row{fiveHalves, "?", TMistake::Unanswered,
+            "No answer was chosen: one solution, two solutions or no solution."},
+        Row{fiveHalves, "", TMistake::Unanswered, "The answer box was left empty."},
+        Row{fours, "; ", TMistake::Unanswered, "Both answer boxes were left empty."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenRules, Diagnosis,
+    testing::Values(
+        Row{zero, "1/2", TMistake::SumRule,
+            "x = 1/2 solves (x + 1) + (x + 4) = 4x + 4, as if log₂(A) + log₂(B) were log₂(A + "
+            "B); but a sum of logarithms is the logarithm of the product: log₂(A) + log₂(B) = "
+            "log₂(A·B)."},
+        Row{zeroOfSum, "-1/25", TMistake::SumRule, nullptr},
+        Row{six, "-11/3", TMistake::DifferenceRule,
+            "x = -11/3 solves x = (5x + 12) - (x + 1), as if log₂(A) - log₂(B) were log₂(A - B); "
+            "but a difference of logarithms is the logarithm of the quotient: log₂(A) - log₂(B) "
+            "= log₂(A / B)."},
+        Row{third, "1/2", TMistake::DifferenceRule, nullptr},
+        Row{sevenQuarters, "5/4", TMistake::PowerRule,
+            "x = 5/4 solves 4x + 1 = 6, as if log₂(A) = 3 meant A = 3·2; but log₂(A) = 3 means "
+            "A = 2³ = 8."},
+        Row{sevenQuarters, "2", TMistake::PowerRule,
+            "x = 2 solves 4x + 1 = 9, as if log₂(A) = 3 meant A = 3²; but log₂(A) = 3 means A = "
+            "2³ = 8."},
+        Row{third, "0", TMistake::PowerRule,
+            "x = 0 solves 5x + 1 = x + 1, as if log₂(A) = 1 meant A = 1²; but log₂(A) = 1 means "
+            "A = 2¹ = 2."},
+        // Irrational roots of the slip, typed rounded to three places.
+        Row{fours, "4.359", TMistake::PowerRule,
+            "x = 4.359 rounds a root of (x + 5)(-x + 5) = 6, as if log₃(A) = 2 meant A = 2·3; "
+            "but log₃(A) = 2 means A = 3² = 9."},
+        Row{fours, "4.123", TMistake::PowerRule, nullptr},
+        Row{fours, "4.358", TMistake::Unknown, nullptr},
+        Row{fiveHalves, "-5/2", TMistake::Sign,
+            "x = -5/2 has the sign flipped: the solution is x = 5/2."},
+        Row{twoThirds, "-0.667", TMistake::Sign, nullptr, true},
+        Row{fiveHalves, "5/3", TMistake::Unknown,
+            "x = 5/3 is not a solution, and none of the usual slips leads to it; the worked "
+            "solution shows each step."},
+        Row{fiveHalves, "abc", TMistake::Unknown, "\"abc\" is not a number."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Diagnosis,
+    testing::Values(
+        Row{twoThirds, "0.666", TMistake::Truncated,
+            "0.666 cuts 2/3 off after 3 decimals instead of rounding it: 0.667.", true},
+        Row{eighths, "0.12", TMistake::Truncated,
+            "0.12 cuts 1/8 off after 2 decimals; written in full it is 0.125.", true},
+        Row{twoThirds, "0.67", TMistake::FewerPlaces,
+            "0.67 is 2/3 rounded to 2 decimals; results are rounded to 3: 0.667.", true},
+        Row{twoThirds, "0.7", TMistake::FewerPlaces, nullptr, true},
+        Row{eighths, "0.13", TMistake::FewerPlaces,
+            "0.13 is 1/8 rounded to 2 decimals; it is exactly 0.125.", true},
+        Row{twoThirds, "0,667", TMistake::Separator,
+            "0,667 is written with \",\", but the decimal separator here is \".\": 0.667.", true},
+        Row{fiveHalves, "2.5", TMistake::Separator, nullptr, true, ","},
+        Row{fiveHalves, "10/4", TMistake::NotReduced, "10/4 is not reduced: it is 5/2."},
+        Row{zero, "0/3", TMistake::NotReduced, nullptr},
+        Row{fiveHalves, "2.5", TMistake::DecimalTyped,
+            "2.5 is right in value, but results are asked for as reduced fractions: 5/2."},
+        Row{twoThirds, "0.667", TMistake::DecimalTyped,
+            "0.667 is 2/3 rounded to 3 decimals, but results are asked for as reduced fractions: "
+            "2/3."},
+        Row{fiveHalves, "5/2", TMistake::OtherForm,
+            "5/2 is right in value, but written in another form: results are asked for as "
+            "decimals rounded to 3 places with \".\" as separator, here 2.5.",
+            true},
+        Row{fiveHalves, "x = 5/2", TMistake::OtherForm, nullptr},
+        Row{fours, "4;-4", TMistake::OtherForm,
+            "Right values, written in another form: two values are joined by \"; \", here -4; "
+            "4."},
+        Row{fours, "4 or -4", TMistake::OtherForm, nullptr},
+        // Normalised as one value, "0,5;10" would read as 0,5 and 1: it is not read at all.
+        Row{fours, "-4,0;4", TMistake::Unknown, nullptr, true},
+        // The answer check's verdict stands: what it calls right gets no diagnosis.
+        Row{fiveHalves, "5/2", TMistake::None, ""}, Row{fours, "4; -4", TMistake::None, ""},
+        Row{none, "no solution", TMistake::None, ""}));
+
+struct HintRow {
+    TEquation equation;
+    const char* domain;
+    const char* removal;
+    const char* reduced;
+};
+
+class HintsOf : public testing::TestWithParam<HintRow> {};
+
+TEST_P(HintsOf, GiveAwayOneStepAtATime) {
+    const HintRow& row = GetParam();
+    const std::array<std::string, 3> hints = Hints(row.equation);
+    EXPECT_EQ(hints[0], row.domain);
+    EXPECT_EQ(hints[1], row.removal);
+    EXPECT_EQ(hints[2], row.reduced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryShape, HintsOf,
+    testing::Values(
+        HintRow{fiveHalves, "Each argument must be positive: 7x - 7 > 0 and x + 8 > 0, so x > 1.",
+                "Equal logarithms of one base have equal arguments: 7x - 7 = x + 8",
+                "Reduced equation: 6x = 15; divided by 3: 2x = 5. Its root before the domain "
+                "check: x = 5/2."},
+        HintRow{sevenQuarters, "The argument must be positive: 4x + 1 > 0, that is x > -1/4.",
+                "log₂(A) = 3 means A = 2³ = 8: 4x + 1 = 8",
+                "Reduced equation: 4x = 7. Its root before the domain check: x = 7/4."},
+        HintRow{fours, "Each argument must be positive: x + 5 > 0 and -x + 5 > 0, so -5 < x < 5.",
+                "A sum of logarithms is the logarithm of the product, and log₃(A) = 2 means A = "
+                "3² = 9: (x + 5)(-x + 5) = 9",
+                "Reduced equation: -x² + 16 = 0; times -1: x² - 16 = 0. Its roots before the "
+                "domain check: x = -4 and x = 4."},
+        HintRow{quarter,
+                "Each argument must be positive: 4x + 5 > 0, 10x - 2 > 0 and -4x + 4 > 0, so 1/5 "
+                "< x < 1.",
+                "A sum of logarithms is the logarithm of the product: (4x + 5)(10x - 2) = -4x + 4",
+                "Reduced equation: 40x² + 46x - 14 = 0; divided by 2: 20x² + 23x - 7 = 0. Its "
+                "roots before the domain check: x = 1/4 and x = -7/5."},
+        HintRow{Make(1, 2, 1, 5, {{-9, 7}, {-6, -1}}),
+                "Each argument must be positive: -9x + 7 > 0 and -6x - 1 > 0, so x < -1/6.",
+                "Equal logarithms of one base have equal arguments: -9x + 7 = -6x - 1",
+                "Reduced equation: -3x = -8; times -1: 3x = 8. Its root before the domain check: "
+                "x = 8/3."},
+        HintRow{noneOfTwo,
+                "Each argument must be positive: x - 1 > 0, -x - 1 > 0 and 3x + 1 > 0, and no x "
+                "satisfies them all.",
+                "A sum of logarithms is the logarithm of the product: (x - 1)(-x - 1) = 3x + 1",
+                "Reduced equation: -x² - 3x = 0; times -1: x² + 3x = 0. Its roots before the "
+                "domain check: x = -3 and x = 0."}));
+
+}  // namespace
