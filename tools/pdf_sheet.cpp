@@ -1,5 +1,7 @@
 #include "pdf_sheet.hpp"
 
+#include "tarnello/lines.hpp"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -17,6 +19,7 @@
 #include <csignal>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarnello/version.hpp"
@@ -51,39 +54,16 @@ QFont SheetFont(double points, bool bold = false) {
 
 double Mm(double length) { return length * Dpi / 25.4; }
 
-// A step in lines of at most width, broken only after ": ", "; " or ", ", which end one
-// expression before the next begins; only a part wider than a whole line is broken at blanks.
-QStringList StepLines(const QString& step, const QFontMetricsF& metrics, double width,
+// A step in lines of at most width, broken only between expressions.
+QStringList StepLines(const std::string& step, const QFontMetricsF& metrics, double width,
                       double indent) {
-    QStringList parts;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i + 1 < step.size(); ++i) {
-        if ((step[i] == u':' || step[i] == u';' || step[i] == u',') && step[i + 1] == u' ') {
-            parts << step.mid(start, i + 2 - start);
-            start = i + 2;
-        }
-    }
-    parts << step.mid(start);
-
     QStringList lines;
-    QString line;
-    const auto room = [&] { return lines.isEmpty() ? width : width - indent; };
-    for (const QString& part : parts) {
-        if (metrics.horizontalAdvance((line + part).trimmed()) <= room()) {
-            line += part;
-            continue;
-        }
-        if (!line.isEmpty()) lines << line.trimmed();
-        line.clear();
-        for (const QString& word : part.split(u' ')) {
-            if (!line.isEmpty() && metrics.horizontalAdvance(line + word) > room()) {
-                lines << line.trimmed();
-                line.clear();
-            }
-            line += word + u' ';
-        }
-    }
-    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    for (const std::string& line : tarnello_u1::BreakBetweenExpressions(
+             step, width, indent, [&metrics](std::string_view piece) {
+                 return metrics.horizontalAdvance(
+                     QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+             }))
+        lines << QString::fromStdString(line);
     return lines;
 }
 
@@ -204,8 +184,7 @@ private:
             double heightMm = AnswerMm;
             if (sheet.worked) {
                 for (const std::string& step : Steps(drawn)) {
-                    steps.push_back(StepLines(QString::fromStdString(step), metrics, stepWidth,
-                                              Mm(StepIndentMm)));
+                    steps.push_back(StepLines(step, metrics, stepWidth, Mm(StepIndentMm)));
                     heightMm += StepMm * static_cast<double>(steps.back().size());
                 }
                 heightMm += StepGapMm;

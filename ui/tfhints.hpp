@@ -9,7 +9,7 @@
 #include <vector>
 
 // Where a panel of that size goes beside the window: right of it, else left, below or above it,
-// the first place wholly on the screen; where none is, right of it pushed back onto the screen.
+// the first place wholly on the screen; where none is, below it pushed back onto the screen.
 [[nodiscard]] QPoint PlaceBeside(const QRect& window, const QSize& panel, const QRect& screen);
 
 namespace Ui {

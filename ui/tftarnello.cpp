@@ -11,12 +11,13 @@
 #include <chrono>
 #include <utility>
 
+#include "brokentext.hpp"
 #include "colours.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
-#include "tarnello/hints.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
+#include "tarnello/hints.hpp"
 #include "tarnello/random.hpp"
 #include "tarnello/version.hpp"
 #include "terrordialog.hpp"
@@ -61,6 +62,10 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Three lines of the diagnosis at 14 pixels with their spacing; the scripts that drive the real
+// window under Xvfb know the window's height from it.
+constexpr int StatusBarHeight = 60;
 
 // Hovering a menu item sends the window status tips, empty ones for our items, and each would
 // replace the diagnosis in the status bar; none of our items has a tip to show.
@@ -113,25 +118,31 @@ TfTarnello::TfTarnello(QWidget* parent)
     move(238, 156);
 
     // The bar draws its message on one line and cuts a long one off; this label shows the same
-    // message on up to two lines instead, over the whole width of the bar.
+    // message on up to three lines instead, over the whole width of the bar, broken between
+    // expressions. The worked solution and the review hold it whole whatever its length.
     laDiagnosis = new QLabel(ui->sbStatus);
     laDiagnosis->setObjectName(QStringLiteral("laDiagnosis"));
     laDiagnosis->setAccessibleName(QStringLiteral("Diagnosis"));
     laDiagnosis->setTextFormat(Qt::PlainText);
-    laDiagnosis->setWordWrap(true);
     laDiagnosis->setIndent(6);
     laDiagnosis->setAutoFillBackground(true);
+    laDiagnosis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont small = laDiagnosis->font();
-    small.setPixelSize(15);
+    small.setPixelSize(14);
     laDiagnosis->setFont(small);
-    laDiagnosis->setFixedHeight(2 * laDiagnosis->fontMetrics().lineSpacing() + 4);
     ui->sbStatus->addPermanentWidget(laDiagnosis, 1);
-    connect(ui->sbStatus, &QStatusBar::messageChanged, laDiagnosis, &QLabel::setText);
+    ui->sbStatus->setFixedHeight(StatusBarHeight);
+    connect(ui->sbStatus, &QStatusBar::messageChanged, laDiagnosis, [this](const QString& message) {
+        const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
+        laDiagnosis->setText(
+            BrokenText(message.toStdString(), laDiagnosis->fontMetrics(), width).join('\n'));
+        laDiagnosis->setToolTip(message);
+    });
     installEventFilter(new TKeepStatusMessage(this));
     fHints = new TfHints(this);
 
     // The form keeps its client area; the bar adds its height below it.
-    setFixedSize(565, ui->mMenu->heightForWidth(565) + 398 + ui->sbStatus->sizeHint().height());
+    setFixedSize(565, ui->mMenu->heightForWidth(565) + 398 + StatusBarHeight);
 
     // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
     // tenth wider than the face the form was measured in: at 94% its captions fit their places.

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "brokentext.hpp"
 #include "ui_tfworked.h"
 
 TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>& steps,

@@ -141,14 +141,16 @@ void TMonkey::Check() {
                          .arg(hint->isEnabled() ? "enabled" : "disabled",
                               series.awaiting ? "enabled" : "disabled"));
     }
-    // The panel, when open, holds one numbered line for each hint taken, and no more.
+    // The panel, when open, holds one numbered hint for each taken, and no more; a long one
+    // goes on in indented lines.
     if (hintPanel->isVisible()) {
-        const QStringList lines = HintsShown().split(QLatin1Char('\n'));
-        bool numbered = lines.size() == series.hints;
-        for (int i = 0; i < lines.size() && numbered; ++i) {
-            numbered = lines[i].startsWith(QStringLiteral("%1. ").arg(i + 1));
+        int numbered = 0;
+        bool inOrder = true;
+        for (const QString& line : HintsShown().split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char(' '))) continue;
+            inOrder = inOrder && line.startsWith(QStringLiteral("%1. ").arg(++numbered));
         }
-        if (series.hints == 0 || !numbered) {
+        if (series.hints == 0 || numbered != series.hints || !inOrder) {
             return Break(QStringLiteral("the hint panel shows %1 after %2 hints")
                              .arg(Brief(HintsShown()))
                              .arg(series.hints));

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -10,8 +11,8 @@
 #include <memory>
 
 #include "tarnello/diagnosis.hpp"
-#include "tarnello/hints.hpp"
 #include "tarnello/engine.hpp"
+#include "tarnello/hints.hpp"
 #include "tfhints.hpp"
 #include "tftarnello.hpp"
 #include "window_controls.hpp"
@@ -28,6 +29,19 @@ std::uint32_t SeedWith(int solutions, int count) {
                                                                            : 1;
         return found == solutions;
     });
+}
+
+// A text shown on several lines read as one: each break and the indent after it a blank.
+QString Unbroken(QString text) {
+    static const QRegularExpression breaks(QStringLiteral("\n *"));
+    return text.replace(breaks, QStringLiteral(" "));
+}
+
+// Whether a text shown on several lines breaks only between expressions: never where one goes
+// on with an operator, a bracket or a sign.
+bool BrokenBetweenExpressions(const QString& text) {
+    static const QRegularExpression inside(QStringLiteral("[-+=/(<>] *\n|\n *([+=/)<>·]|- )"));
+    return !inside.match(text).hasMatch();
 }
 
 }  // namespace
@@ -128,10 +142,18 @@ private slots:
             right ? QString() : Text(Diagnose(answer, drawn.equation, drawn.Solution).text);
         QCOMPARE(!expected.isEmpty(), !right);
         QCOMPARE(bar->currentMessage(), expected);
-        QCOMPARE(laDiagnosis->text(), expected);
-        // Shown whole: the label holds every line its text wraps into.
+        QCOMPARE(Unbroken(laDiagnosis->text()), expected);
+        QVERIFY2(BrokenBetweenExpressions(laDiagnosis->text()), qPrintable(laDiagnosis->text()));
+        // Shown whole: the label holds every line of it, each line within its width.
         QVERIFY(laDiagnosis->isVisible());
-        QVERIFY(laDiagnosis->heightForWidth(laDiagnosis->width()) <= laDiagnosis->height());
+        const QStringList lines = laDiagnosis->text().split(QLatin1Char('\n'));
+        const QFontMetrics metrics = laDiagnosis->fontMetrics();
+        QVERIFY(static_cast<int>(lines.size()) * metrics.lineSpacing() <= laDiagnosis->height());
+        for (const QString& line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) + laDiagnosis->indent() <=
+                         laDiagnosis->contentsRect().width(),
+                     qPrintable(line));
+        }
         QVERIFY(window->centralWidget()->geometry().bottom() < bar->geometry().top());
         // The verdict stays the one the answer check gives.
         QCOMPARE(edEval->text(), right ? QStringLiteral("Your answer is correct!")
@@ -162,8 +184,8 @@ private slots:
         QTest::newRow("room on the left") << QRect(400, 156, 565, 470) << QPoint(100, 156);
         QTest::newRow("room below") << QRect(238, 156, 565, 470) << QPoint(238, 626);
         QTest::newRow("room above") << QRect(238, 250, 565, 470) << QPoint(238, 150);
-        QTest::newRow("no room: right, on the screen")
-            << QRect(238, 60, 565, 660) << QPoint(724, 60);
+        QTest::newRow("no room: below, on the screen")
+            << QRect(238, 60, 565, 660) << QPoint(238, 668);
         QTest::newRow("window off the screen") << QRect(900, 700, 565, 470) << QPoint(724, 668);
     }
 
@@ -201,7 +223,13 @@ private slots:
             if (press < 3) {
                 expected << QStringLiteral("%1. %2").arg(press + 1).arg(Text(hints[press]));
             }
-            QCOMPARE(HintsShown(), expected.join(QLatin1Char('\n')));
+            QCOMPARE(Unbroken(HintsShown()), expected.join(QLatin1Char(' ')));
+            QVERIFY2(BrokenBetweenExpressions(HintsShown()), qPrintable(HintsShown()));
+            // Each hint starts a line of its own with its number.
+            for (int hint = 1; hint <= expected.size(); ++hint) {
+                QVERIFY(HintsShown().startsWith(QStringLiteral("1. ")));
+                QVERIFY(hint == 1 || HintsShown().contains(QStringLiteral("\n%1. ").arg(hint)));
+            }
             // The panel sits beside the window and leaves it the keyboard.
             QWidget* panel = HintPanel();
             QVERIFY(panel->isVisible());
@@ -222,7 +250,7 @@ private slots:
         const TDrawnEquation second = Next(1, 2);
         QVERIFY(!HintPanel()->isVisible());
         PressHint();
-        QCOMPARE(HintsShown(), QStringLiteral("1. ") + Text(Hints(second.equation)[0]));
+        QCOMPARE(Unbroken(HintsShown()), QStringLiteral("1. ") + Text(Hints(second.equation)[0]));
         Answer(QString());
         Click(btStart);
         QCOMPARE(edEval->text(), QStringLiteral("Correct answers = 1; Success = 50%"));
@@ -238,8 +266,8 @@ private slots:
         QVERIFY(edAnswer1->hasFocus());
         PressHint();
         const std::array<std::string, 3> hints = Hints(drawn.equation);
-        QCOMPARE(HintsShown(), QStringLiteral("1. %1\n2. %2\n3. %3")
-                                   .arg(Text(hints[0]), Text(hints[1]), Text(hints[2])));
+        QCOMPARE(Unbroken(HintsShown()), QStringLiteral("1. %1 2. %2 3. %3")
+                                             .arg(Text(hints[0]), Text(hints[1]), Text(hints[2])));
     }
 };
 
