@@ -443,6 +443,8 @@ std::array<TAccuracy, 3> THistory::LevelAccuracy() {
     return figures;
 }
 
+TProgress THistory::Progress() { return {SeriesFigures(), KindAccuracy(), LevelAccuracy()}; }
+
 std::optional<std::array<std::int32_t, 4>> WeakSpotWeights(const std::array<TAccuracy, 4>& kinds,
                                                            std::int32_t level) {
     static constexpr std::array<std::int32_t, 3> kindsOfLevel = {1, 2, 4};

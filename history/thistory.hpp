@@ -46,6 +46,13 @@ struct TAccuracy {
     std::int32_t of = 0;
 };
 
+// What the progress window shows.
+struct TProgress {
+    std::vector<TSeriesFigure> series;
+    std::array<TAccuracy, 4> kinds{};
+    std::array<TAccuracy, 3> levels{};
+};
+
 class THistory {
 public:
     // The schema this program writes; older files are migrated forward when opened.
@@ -95,6 +102,7 @@ public:
     // Over the last Recent answers of each kind 1 to 4 and each level 1 to 3.
     [[nodiscard]] std::array<TAccuracy, 4> KindAccuracy();
     [[nodiscard]] std::array<TAccuracy, 3> LevelAccuracy();
+    [[nodiscard]] TProgress Progress();
 
 private:
     bool OpenFile();

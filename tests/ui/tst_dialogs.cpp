@@ -57,6 +57,7 @@ struct TRowShown {
     QStringList cells;
     bool allRed = true;
     bool anyColoured = false;
+    bool onBlack = true;  // red reads at 4.5:1 only on a near-black
 };
 
 }  // namespace
@@ -92,6 +93,13 @@ class TestDialogs : public QObject, private TWindowControls {
         } else if (!typed.isEmpty()) {
             QTest::keyClicks(edAnswer1, typed);
         }
+    }
+
+    // What Type typed, as one text: the two boxes joined as Solve joins them.
+    static QString TypedText(const QString& typed) {
+        if (typed == QLatin1String("(none)")) return QStringLiteral("no solution");
+        if (typed.isEmpty()) return QStringLiteral("?");
+        return QString(typed).replace(QLatin1Char('|'), QLatin1String("; "));
     }
 
     // The answer text Solve builds from what Type typed.
@@ -187,6 +195,8 @@ class TestDialogs : public QObject, private TWindowControls {
                     shown.allRed =
                         shown.allRed && brush.style() != Qt::NoBrush && brush.color() == clRed;
                     shown.anyColoured = shown.anyColoured || brush.style() != Qt::NoBrush;
+                    shown.onBlack = shown.onBlack && item->background().color() == clBlack &&
+                                    item->background().style() == Qt::SolidPattern;
                 }
                 rows.push_back(shown);
             }
@@ -236,11 +246,11 @@ private slots:
     void itemsInTheMenus() {
         auto* mFile = Child<QMenu>(window.get(), "mFile");
         auto* mHelp = Child<QMenu>(window.get(), "mHelp");
-        QCOMPARE(mFileReview->text(), QStringLiteral("Review series"));
+        QCOMPARE(mFileReview->text(), QStringLiteral("&Review series"));
         QCOMPARE(mFile->actions().indexOf(mFileReview), 0);
         QCOMPARE(mFile->actions().indexOf(Child<QAction>(window.get(), "mFileExit")),
                  mFile->actions().size() - 1);
-        QCOMPARE(mHelpWorked->text(), QStringLiteral("Worked solution"));
+        QCOMPARE(mHelpWorked->text(), QStringLiteral("&Worked solution"));
         QCOMPARE(mHelpWorked->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(mHelp->actions().indexOf(mHelpWorked), 0);
         QCOMPARE(mHelp->actions().indexOf(Child<QAction>(window.get(), "mHelpAbout")),
@@ -325,6 +335,9 @@ private slots:
         row("2.5 for 5/2", "half", false, "{A.}", true);
         row("6/8 for 3/4", "fraction", false, "{A2}", true);
         row("two values joined with and", "two", false, "{A} and {B}", true);
+        // Read as one value, "{A};{B}0" would lose the zero of its second value.
+        row("decimals, a zero after the second value", "decimal and integer", true, "{A};{B}0",
+            false);
     }
 
     void workedSolution() {
@@ -338,6 +351,7 @@ private slots:
             {"fraction", Solution("^-?\\d+/\\d+$")},
             {"decimal", Solution("^-?\\d+\\.\\d*[1-9]$")},
             {"two", Solution("^-?\\d+; -?\\d+$")},
+            {"decimal and integer", Solution("^-?\\d+\\.\\d+; -?\\d+$")},
             {"none", Solution("^no solution$")},
             {"rejected", RejectsARoot},
         };
@@ -365,9 +379,11 @@ private slots:
         const QString verdict = edEval->text();
 
         const TWorkedShown shown = OpenWorked();
+        // The equation heads the steps, numbered from 1.
         QStringList steps;
         for (const std::string& line : WorkedSolution(drawn.equation, drawn.Solution)) {
-            steps << Text(line);
+            steps << (steps.isEmpty() ? QString() : QStringLiteral("%1. ").arg(steps.size())) +
+                         Text(line);
         }
         QCOMPARE(shown.steps, steps.join(QLatin1Char('\n')));
         QVERIFY(shown.steps.startsWith(Text(drawn.Equation)));
@@ -376,13 +392,16 @@ private slots:
         // What went wrong heads the steps; a right answer has nothing to head them with.
         const QString diagnosis =
             Text(Diagnose(AnswerText(typed).toStdString(), drawn.equation, drawn.Solution).text);
-        QCOMPARE(shown.diagnosis,
+        QCOMPARE(QString(shown.diagnosis).replace(QLatin1Char('\n'), QLatin1Char(' ')),
                  verdict.startsWith(QLatin1String("False")) ? diagnosis : QString());
         QCOMPARE(shown.diagnosisVisible, !shown.diagnosis.isEmpty());
-        const QString note =
-            Text(OtherFormNote(AnswerText(typed).toStdString(), drawn.equation, drawn.Solution));
+        // The note reads the values as they were typed, and has nothing to say on a right answer.
+        const bool right = AnswerIsCorrect(AnswerText(typed).toStdString(), drawn.Solution);
+        const QString note = right ? QString()
+                                   : Text(OtherFormNote(TypedText(typed).toStdString(),
+                                                        drawn.equation, drawn.Solution));
         QCOMPARE(!note.isEmpty(), noted);
-        QCOMPARE(shown.note, note);
+        QCOMPARE(QString(shown.note).replace(QLatin1Char('\n'), QLatin1Char(' ')), note);
         QCOMPARE(shown.noteVisible, noted);
         QCOMPARE(shown.family, QStringLiteral("DejaVu Sans"));
         QVERIFY(shown.subscriptsInFont);
@@ -443,6 +462,7 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             const bool wrong = i >= 2;
             QVERIFY2(wrong ? rows[i].allRed : !rows[i].anyColoured, qPrintable(rows[i].cells[0]));
+            QVERIFY2(!wrong || rows[i].onBlack, qPrintable(rows[i].cells[0]));
         }
 
         // The next series is reviewed alone.
@@ -453,6 +473,49 @@ private slots:
         const std::vector<TRowShown> after = OpenReview();
         QCOMPARE(after.size(), std::size_t{1});
         QCOMPARE(after[0].cells, cells(1, again, Text(again.Solution), true));
+    }
+
+    void reviewAsTyped_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("correct");
+        // {A} and {B} stand for the solution's values.
+        QTest::newRow("zeros after a whole number") << "integer"
+                                                    << "{A}.000" << true;
+        QTest::newRow("zeros after a decimal") << "decimal"
+                                               << "{A}0" << true;
+        QTest::newRow("zeros in both boxes") << "two"
+                                             << "{A}.0|{B}.00" << true;
+        QTest::newRow("two values in one box") << "two"
+                                               << "{B}.00; {A}." << true;
+        QTest::newRow("four zeros") << "integer"
+                                    << "{A}.0000" << false;
+    }
+
+    // The review shows what the learner typed, not the form it was compared in.
+    void reviewAsTyped() {
+        QFETCH(QString, shape);
+        QFETCH(QString, typed);
+        QFETCH(bool, correct);
+        const QHash<QString, TFits> shapes = {
+            {"integer", Solution("^-?\\d+$")},
+            {"decimal", Solution("^-?\\d+\\.\\d+$")},
+            {"two", Solution("^-?\\d+; -?\\d+$")},
+        };
+        Child<QAction>(window.get(), "mOptionsResultDecimal")->trigger();
+        const std::uint32_t seed = FindSeed(3, 1, shapes[shape]);
+        QVERIFY2(seed != 0, "no equation of that shape");
+        SetCount(1);
+        const TDrawnEquation drawn = Next(seed, 3, 1);
+        const QStringList values = Text(drawn.Solution).split(QStringLiteral("; "));
+        typed.replace(QLatin1String("{A}"), values[0]);
+        typed.replace(QLatin1String("{B}"), values.value(1));
+        Answer(typed);
+        QCOMPARE(edEval->text() == QLatin1String("Your answer is correct!"), correct);
+        Click(btStart);
+        const std::vector<TRowShown> rows = OpenReview();
+        QCOMPARE(rows.size(), std::size_t{1});
+        QCOMPARE(rows[0].cells.at(2), QString(typed).replace(QLatin1Char('|'), "; "));
     }
 
     void dialogsLeaveTheWindowAlone_data() {

@@ -196,7 +196,7 @@ private slots:
     }
 
     void hintEnabledWhileAnEquationWaits() {
-        QCOMPARE(mHelpHint->text(), QStringLiteral("Hint"));
+        QCOMPARE(mHelpHint->text(), QStringLiteral("&Hint"));
         QCOMPARE(mHelpHint->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
         edQuestions->setText(QStringLiteral("2"));
         QVERIFY(!mHelpHint->isEnabled());
