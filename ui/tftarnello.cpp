@@ -212,7 +212,6 @@ TfTarnello::TfTarnello(QWidget* parent)
     installEventFilter(new TKeepStatusMessage(this));
     fHints = new TfHints(this);
 
-
     // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
     // tenth wider than the face the form was measured in: at 94% its captions fit their places.
     QFont font = ui->centralWidget->font();

@@ -18,21 +18,24 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
     bold.setBold(true);
     ui->laDiagnosis->setFont(bold);
 
-    // A step is one line however long: an expression cut in two reads as two wrong ones.
+    // The equation heads the steps, which are numbered from 1. A step is one line however long:
+    // an expression cut in two reads as two wrong ones.
     QStringList lines;
-    for (const std::string& step : steps) lines << QString::fromStdString(step);
+    for (const std::string& step : steps) {
+        lines << (lines.isEmpty() ? QString() : QStringLiteral("%1. ").arg(lines.size())) +
+                     QString::fromStdString(step);
+    }
     ui->laSteps->setText(lines.join(QLatin1Char('\n')));
-    ui->laDiagnosis->setText(QString::fromStdString(diagnosis));
-    ui->laDiagnosis->setVisible(!diagnosis.empty());
-    ui->laNote->setText(QString::fromStdString(note));
-    ui->laNote->setVisible(!note.empty());
 
-    // The sentences around the steps wrap within their width, or a readable one for few short
-    // steps.
+    // The sentences around the steps take their width, or a readable one beside short steps,
+    // and break between expressions.
     const int width =
         std::max(ui->laSteps->sizeHint().width(), QFontMetrics(bold).averageCharWidth() * 48);
-    ui->laDiagnosis->setFixedWidth(width);
-    ui->laNote->setFixedWidth(width);
+    ui->laDiagnosis->setText(
+        BrokenText(diagnosis, ui->laDiagnosis->fontMetrics(), width).join(QLatin1Char('\n')));
+    ui->laDiagnosis->setVisible(!diagnosis.empty());
+    ui->laNote->setText(BrokenText(note, ui->laNote->fontMetrics(), width).join(QLatin1Char('\n')));
+    ui->laNote->setVisible(!note.empty());
     ui->btClose->setFocus();
 }
 
