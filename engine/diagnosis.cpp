@@ -474,7 +474,9 @@ TFinding WrongValue(const TTyped& typed, const TEquation& e, const TRoots& roots
         if (typed.value == Negated(FromRoot(root)) ||
             (asked[static_cast<std::size_t>(i)].readable &&
              typed.value == Negated(asked[static_cast<std::size_t>(i)].value))) {
-            return {TMistake::Sign, v + " has the sign flipped: the solution is x = " +
+            return {TMistake::Sign, v + " has the sign flipped: " +
+                                        (kept.count == 1 ? "the solution is x = "
+                                                         : "one of the solutions is x = ") +
                                         written[static_cast<std::size_t>(i)] + "."};
         }
     }
@@ -551,6 +553,7 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation, std::str
     }
 
     std::vector<TTyped> asked;
+    asked.reserve(written.size());
     for (const std::string& text : written) asked.push_back(ReadTyped(text));
 
     if (answer == "?") {
@@ -646,14 +649,33 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation, std::str
     }
     if (matched == typed.size()) {  // the right values, and a box left empty
         return {TMistake::Extra, rightText(*firstRight) +
-                                     " is the only solution, but two were claimed with the second "
-                                     "box left empty."};
+                                     " is the only solution, but two were claimed with one box "
+                                     "left empty."};
+    }
+    // A right value given twice is no wrong value.
+    bool twice = false;
+    for (int j = 0; j < kept.count && matched > 0; ++j) {
+        twice = twice || Match(typed[*firstWrong], kept.roots[static_cast<std::size_t>(j)],
+                               written[static_cast<std::size_t>(j)],
+                               asked[static_cast<std::size_t>(j)], solution);
+    }
+    if (twice && typed.size() == 2) {
+        if (count == 1)
+            return {TMistake::Extra,
+                    rightText(*firstRight) + " is the only solution, given twice."};
+        const std::size_t other = taken[0] ? 1 : 0;
+        return {TMistake::Missing, rightText(*firstRight) +
+                                       " is given twice; the other solution, x = " +
+                                       written[other] + ", lies inside the domain too."};
     }
     const TFinding wrong = WrongValue(typed[*firstWrong], equation, roots, kept, written, asked);
     if (matched > 0) {
         if (typed.size() > count) {
             return {TMistake::Extra,
-                    rightText(*firstRight) + " is the only solution. " + wrong.text};
+                    (count == 1 ? rightText(*firstRight) + " is the only solution. "
+                                : "There are two solutions, x = " + written[0] +
+                                      " and x = " + written[1] + ". ") +
+                        wrong.text};
         }
         return {TMistake::Mixed,
                 rightText(*firstRight) + " is right, the other value is not. " + wrong.text};

@@ -260,7 +260,9 @@ struct Truth {
             case TMistake::NoneLeft:
                 return kept.empty() && answer != "no solution";
             case TMistake::Missing:
-                return values.size() < kept.size() &&
+                // Fewer values than solutions, or one of them given twice.
+                return (values.size() < kept.size() ||
+                        (values.size() == 2 && values[0].value == values[1].value)) &&
                        any([&](const Typed& v) { return NearKept(v); });
             case TMistake::Extra:
                 return answer.find("; ") != std::string::npos && kept.size() == 1 &&
@@ -348,6 +350,12 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
                 ASSERT_NE(d.kind, TMistake::None) << where;
                 ASSERT_FALSE(d.text.empty()) << where;
                 ASSERT_TRUE(truth.Holds(d.kind, answer, values)) << where;
+                for (const Typed& v : values) {
+                    if (d.text.find("x = " + v.text + " is not a solution") == std::string::npos) {
+                        continue;
+                    }
+                    for (const Q r : truth.kept) ASSERT_FALSE(v.value == r) << where;
+                }
                 if (intended) {
                     Tally& tally = tallies[*intended];
                     ++tally.made;
