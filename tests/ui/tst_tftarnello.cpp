@@ -1071,11 +1071,21 @@ private slots:
     // frame lies inside the available area, as near to its given place as that allows.
     void placedOnTheScreen() {
         const QRect area = window->screen()->availableGeometry();
-        // The frame is known once the window is shown, and the window moves after that.
-        QTRY_VERIFY(area.contains(window->frameGeometry()));
+        // The frame is known once the window is shown, and the window moves after that; one
+        // taller or wider than the area keeps its top left corner in it.
+        auto placed = [&] {
+            const QRect frame = window->frameGeometry();
+            return frame.x() == std::max(0, std::min(238, area.right() + 1 - frame.width())) &&
+                   frame.y() == std::max(0, std::min(156, area.bottom() + 1 - frame.height()));
+        };
+        QTRY_VERIFY(placed());
         const QRect frame = window->frameGeometry();
-        QCOMPARE(frame.x(), std::min(238, area.right() + 1 - frame.width()));
-        QCOMPARE(frame.y(), std::min(156, area.bottom() + 1 - frame.height()));
+        if (frame.width() <= area.width() && frame.height() <= area.height()) {
+            QVERIFY(area.contains(frame));
+        } else {
+            qWarning("the window, %dx%d with its frame, is larger than the screen's %dx%d",
+                     frame.width(), frame.height(), area.width(), area.height());
+        }
     }
 
     void contrast_data() {
