@@ -9,6 +9,9 @@
 #include "tarnello/number.hpp"
 #include "tseriesrecord.hpp"
 
+class QLabel;
+class TfHints;
+
 namespace Ui {
 class TFTARNELLO;
 }
@@ -49,6 +52,7 @@ private:
     void edAnswer22Change(QObject* sender);
     void mFileReviewClick(QObject* sender);
     void mHelpWorkedClick(QObject* sender);
+    void mHelpHintClick(QObject* sender);
 
     // The keyboard loop: Return answers, then moves on.
     void edAnswerReturn(QObject* sender);
@@ -81,6 +85,11 @@ private:
     std::string sWritten;
     std::string sTyped;
     TSeriesRecord series;
+
+    // Owned by the window through Qt's parent: the status bar's view of its message, and the
+    // hints of the shown equation.
+    QLabel* laDiagnosis = nullptr;
+    TfHints* fHints = nullptr;
 };
 
 // Where a window of the outer size goes: at the place given, moved just enough to lie inside the
