@@ -10,6 +10,7 @@
 
 #include "colours.hpp"
 #include "tarnello/answer.hpp"
+#include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
@@ -126,6 +127,9 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->mHelpAbout, &QAction::triggered, &TfTarnello::mHelpAboutClick);
     Connect(ui->mFileReview, &QAction::triggered, &TfTarnello::mFileReviewClick);
     Connect(ui->mHelpWorked, &QAction::triggered, &TfTarnello::mHelpWorkedClick);
+    Connect(ui->mFileProgress, &QAction::triggered, &TfTarnello::mFileProgressClick);
+    Connect(ui->mFileExport, &QAction::triggered, &TfTarnello::mFileExportClick);
+    Connect(ui->mFileClear, &QAction::triggered, &TfTarnello::mFileClearClick);
     Connect(ui->btStart, &QPushButton::clicked, &TfTarnello::btStartClick);
     Connect(ui->btSolve, &QPushButton::clicked, &TfTarnello::btSolveClick);
     Connect(ui->edAnswer1, &QLineEdit::textChanged, &TfTarnello::edAnswer1Change);
@@ -139,6 +143,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     SetResultFormat(this);
     ui->btStart->setFocus();
     FormCreate(this);
+    OpenHistory();
 }
 
 TfTarnello::~TfTarnello() {
@@ -195,12 +200,15 @@ void TfTarnello::mOptionsResultDecimalClick(QObject*) {
 
 void TfTarnello::mHelpAboutClick(QObject*) {
     QMessageBox::information(this, QStringLiteral("About \"Tarnello\""),
-                             QStringLiteral("Ovasto: Logarithm equations.\n\nVersion %1")
-                                 .arg(QStringLiteral(TARNELLO_VERSION)));
+                             QStringLiteral("Ovasto: Logarithm equations.\n\nVersion %1\n\n%2")
+                                 .arg(QStringLiteral(TARNELLO_VERSION), HistoryNote()));
 }
 
 void TfTarnello::btStartClick(QObject*) {
     const QString caption = ui->btStart->text();
+    if (caption == QLatin1String("Next") && ui->btSolve->isEnabled()) {
+        history.PassedOver(KeepHistory());
+    }
     if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
         const std::int32_t count = CountFromText(Text(ui->edQuestions));
         iQuestions = count;
@@ -216,6 +224,7 @@ void TfTarnello::btStartClick(QObject*) {
         ui->btStart->setText(QStringLiteral("Next"));
         series.Begin();
         ui->mFileReview->setEnabled(false);
+        BeginHistory();
     }
     ui->mHelpWorked->setEnabled(false);
 
@@ -232,18 +241,20 @@ void TfTarnello::btStartClick(QObject*) {
     ++iQuestion;
     if (iQuestion <= iQuestions) {
         ui->edQuestion->setText(QStringLiteral("Equation %1 / %2").arg(iQuestion).arg(iQuestions));
-        TDrawnEquation drawn = DrawEquation(iLevel, iQuestions);
+        TDrawnEquation drawn = Draw();
         eqShown = drawn.equation;
         sEquation = std::move(drawn.Equation);
         sSolution = std::move(drawn.Solution);
         sWritten = sSolution;
         series.Shown(sEquation, sSolution);
+        history.Shown(eqShown.kind, sEquation, sSolution, Decimal(), DecimalSeparator());
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
         ui->edAnswer1->setFocus();
     } else {
         ShowEvaluation();
     }
+    TellHistory();
 }
 
 void TfTarnello::ShowEvaluation() {
@@ -258,6 +269,7 @@ void TfTarnello::ShowEvaluation() {
     // An equation passed over with Next is not scored once the score is out.
     ui->btSolve->setEnabled(false);
     ui->mFileReview->setEnabled(true);
+    history.End(iCorrect, KeepHistory());
 }
 
 void TfTarnello::btSolveClick(QObject*) {
@@ -275,6 +287,12 @@ void TfTarnello::btSolveClick(QObject*) {
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
     series.Answered(sAnswer, correct);
+    // Stored before the verdict shows, so that what the learner has seen judged is kept.
+    std::optional<QString> mistake;
+    if (!correct) {
+        mistake = QString::fromUtf8(MistakeName(Diagnose(sAnswer, eqShown, sSolution).kind));
+    }
+    history.Answered(sAnswer, correct, std::move(mistake), KeepHistory());
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
@@ -288,6 +306,7 @@ void TfTarnello::btSolveClick(QObject*) {
     ui->btSolve->setEnabled(false);
     if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
     ui->mHelpWorked->setEnabled(true);
+    TellHistory();
 }
 
 void TfTarnello::mFileReviewClick(QObject*) {

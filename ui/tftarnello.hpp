@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
 #include "tseriesrecord.hpp"
+#include "twindowhistory.hpp"
 
 namespace Ui {
 class TFTARNELLO;
@@ -44,6 +47,9 @@ private:
     void edAnswer22Change(QObject* sender);
     void mFileReviewClick(QObject* sender);
     void mHelpWorkedClick(QObject* sender);
+    void mFileProgressClick(QObject* sender);
+    void mFileExportClick(QObject* sender);
+    void mFileClearClick(QObject* sender);
 
     // The keyboard loop: Return answers, then moves on.
     void edAnswerReturn(QObject* sender);
@@ -53,6 +59,13 @@ private:
     void Connect(TSender* sender, TSignal signal, THandler handler);
     void MarkLevel(const QAction* chosen);
     void ShowEvaluation();
+    // The history's side of the window (tftarnello_history.cpp).
+    void OpenHistory();
+    [[nodiscard]] bool KeepHistory() const;
+    void BeginHistory();
+    void TellHistory();
+    [[nodiscard]] QString HistoryNote();
+    [[nodiscard]] tarnello_u1::TDrawnEquation Draw() const;
 
     std::unique_ptr<Ui::TFTARNELLO> ui;
 
@@ -71,6 +84,11 @@ private:
     tarnello_u1::TEquation eqShown;
     std::string sWritten;
     TSeriesRecord series;
+
+    // Every equation answered or passed over, kept from run to run; and, for a series of weak-spot
+    // practice, the weight of each kind, drawn when the series starts.
+    TWindowHistory history;
+    std::optional<std::array<std::int32_t, 4>> weakSpots;
 };
 
 // The one practice window of the program.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -46,6 +47,14 @@ struct TClick {
     bool solve = false;
     bool answersClear = false;
     std::size_t dialogs = 0;  // dialogs seen in the action up to then
+    // The history as the click left it: the options, the weights a weak-spot series starting
+    // then draws with, and the row stored last.
+    bool keep = false;
+    bool weakSpots = false;
+    std::optional<std::array<std::int32_t, 4>> weights;
+    std::int64_t storedId = 0;
+    QString storedEquation;
+    QVariant storedVerdict;
 };
 
 // Where the series stands, as the window has shown it.
@@ -61,6 +70,7 @@ struct TSeries {
     QString equation;
     QString solution;
     QString verdict;
+    std::optional<std::array<std::int32_t, 4>> weights;  // a series of weak-spot practice
 };
 
 struct TSlip {
@@ -151,6 +161,9 @@ private:
     TTally& tally;
 
     std::array<QAction*, 2> levels{};
+    QAction* keepHistory = nullptr;
+    QAction* weakSpots = nullptr;
+    std::int64_t lastStored = 0;
     QAction* resultDecimal = nullptr;
     QString separator;
     QString otherSeparator;

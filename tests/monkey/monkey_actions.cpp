@@ -32,6 +32,8 @@ TMonkey::TMonkey(std::uint32_t runSeed, TWatchdog& dog, TTally& totals)
     TWindowControls::operator=(TWindowControls(window));
     levels = {Child<QAction>(&window, "mOptionsLevel1"), Child<QAction>(&window, "mOptionsLevel2")};
     resultDecimal = Child<QAction>(&window, "mOptionsResultDecimal");
+    keepHistory = Child<QAction>(&window, "mOptionsKeepHistory");
+    weakSpots = Child<QAction>(&window, "mOptionsWeakSpots");
     // Connected after the window's own handlers, so these run when they have returned.
     QObject::connect(btStart, &QPushButton::clicked, &window, [this] { Took(true); });
     QObject::connect(btSolve, &QPushButton::clicked, &window, [this] { Took(false); });
@@ -138,7 +140,9 @@ QList<QAction*> TMonkey::MenuItems() const {
         for (QAction* item : level) {
             if (item->menu() != nullptr) {
                 open.push_back(item->menu()->actions());
-            } else if (!item->isSeparator()) {
+            } else if (!item->isSeparator() && item->objectName() != QLatin1String("mFileExport")) {
+                // The file dialog of Export has a test of its own; typed into at random it
+                // would write anywhere.
                 items << item;
             }
         }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -237,7 +238,11 @@ private slots:
             QTest::newRow(name) << name << under << position << caption << mark;
         };
         row("mFile", "mMenu", 0, "File", -1);
-        row("mFileExit", "mFile", 2, "Exit", -1);  // after Review series and a separator
+        // After Review series, the three history items and a separator after each group.
+        row("mFileExit", "mFile", 6, "Exit", -1);
+        row("mFileProgress", "mFile", 2, "&Progress", -1);
+        row("mFileExport", "mFile", 3, "&Export history…", -1);
+        row("mFileClear", "mFile", 4, "&Clear history…", -1);
         row("mOptions", "mMenu", 1, "Options", -1);
         row("mOptionsLevel", "mOptions", 0, "Level", -1);
         row("mOptionsLevel1", "mOptionsLevel", 0, "Elementary", 0);
@@ -246,6 +251,8 @@ private slots:
         row("mOptionsResult", "mOptions", 1, "Results", -1);
         row("mOptionsResultFraction", "mOptionsResult", 0, "Fraction", 1);
         row("mOptionsResultDecimal", "mOptionsResult", 1, "Decimal", 0);
+        row("mOptionsWeakSpots", "mOptions", 3, "Practice &weak spots", 0);  // after a separator
+        row("mOptionsKeepHistory", "mOptions", 4, "&Keep history", 1);
         row("mHelp", "mMenu", 2, "Help", -1);
         row("mHelpAbout", "mHelp", 2, "About", -1);  // after Worked solution and a separator
     }
@@ -715,8 +722,13 @@ private slots:
         QVERIFY(dialog.seen);
         QCOMPARE(dialog.icon, QMessageBox::Information);
         QCOMPARE(dialog.title, QStringLiteral("About \"Tarnello\""));
+        const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                             QStringLiteral("/tarnello/history.sqlite");
         QCOMPARE(dialog.text,
-                 QStringLiteral("Ovasto: Logarithm equations.\n\nVersion " TARNELLO_VERSION));
+                 QStringLiteral("Ovasto: Logarithm equations.\n\nVersion " TARNELLO_VERSION
+                                "\n\nEvery answer is kept in a history on this computer, %1; "
+                                "Options, Keep history turns that off.")
+                     .arg(file));
         QCOMPARE(dialog.buttons, QMessageBox::Ok);
         QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
         QCOMPARE(edEquation->text(), Text(drawn.Equation));
