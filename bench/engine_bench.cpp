@@ -1,5 +1,6 @@
 // NewEquation per level and format beside the bare draws it consumes: an equation should cost
-// little more than its draws, since a rejected attempt writes no text.
+// little more than its draws, since a rejected attempt writes no text. Beside NewEquation at
+// level 3, the diagnosis of a wrong answer: it should cost no more than drawing one equation.
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,56 @@ void NewEquationBench(benchmark::State& state, std::int32_t level, bool decimal)
         benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
 }
 
+// Wrong answers to level-3 equations, of the shapes learners type: a value that matches no
+// slip (every check runs), the solution with its sign flipped, the wrong claim about whether
+// there is a solution, a right value beside a wrong one.
+struct TWrongAnswer {
+    TEquation equation;
+    std::string solution;
+    std::string answer;
+};
+
+std::vector<TWrongAnswer> WrongAnswers(bool decimal) {
+    const TResultFormatScope format(decimal);
+    SeedRandom(Seed);
+    std::vector<TWrongAnswer> answers;
+    for (int i = 0; i < 1024; ++i) {
+        TDrawnEquation drawn = DrawEquation(3, SeriesCount);
+        const std::string first = drawn.Solution.substr(0, drawn.Solution.find("; "));
+        const bool none = drawn.Solution == "no solution";
+        std::string answer;
+        switch (i % 4) {
+            case 0:
+                answer = "7/3";
+                break;
+            case 1:
+                answer = none ? "1" : first.front() == '-' ? first.substr(1) : "-" + first;
+                break;
+            case 2:
+                answer = none ? "-7" : "no solution";
+                break;
+            default:
+                answer = none ? "2; 3" : first + "; 99";
+                break;
+        }
+        if (AnswerIsCorrect(answer, drawn.Solution)) answer = "?";
+        answers.push_back({drawn.equation, std::move(drawn.Solution), std::move(answer)});
+    }
+    return answers;
+}
+
+void DiagnoseBench(benchmark::State& state, bool decimal) {
+    const std::vector<TWrongAnswer> answers = WrongAnswers(decimal);
+    const TResultFormatScope format(decimal);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const TWrongAnswer& wrong = answers[i++ % answers.size()];
+        TDiagnosis diagnosis = Diagnose(wrong.answer, wrong.equation, wrong.solution);
+        benchmark::DoNotOptimize(diagnosis.text.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Mean draws per equation over a long series from the benchmark's seed, measured once.
 double DrawsPerEquation(std::int32_t level, bool decimal) {
     static std::map<std::pair<std::int32_t, bool>, double> measured;
@@ -95,7 +146,8 @@ public:
                 if (draws != run.counters.end()) c.draws = draws->second;
             } else if (run.aggregate_name == "median") {
                 c.median = run.GetAdjustedCPUTime();
-                c.draws = run.counters.at("draws");
+                const auto draws = run.counters.find("draws");
+                if (draws != run.counters.end()) c.draws = draws->second;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -114,6 +166,11 @@ public:
                     << equation->second.Time() / draws->second.Time() << " times the cost of its "
                     << std::setprecision(1) << equation->second.draws << " bare draws"
                     << (level == 3 ? " (target: at most 3)" : "") << '\n';
+                const auto diagnosis = cases_.find("Diagnose" + c);
+                if (diagnosis == cases_.end()) continue;
+                out << "Diagnose" << c << ": " << std::fixed << std::setprecision(2)
+                    << diagnosis->second.Time() / equation->second.Time()
+                    << " times the cost of NewEquation" << c << " (target: at most 1)\n";
             }
         }
     }
@@ -146,6 +203,9 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(("NewEquation" + c).c_str(), NewEquationBench, level,
                                          decimal);
             benchmark::RegisterBenchmark(("BareDraws" + c).c_str(), BareDrawsBench, level, decimal);
+            if (level == 3) {
+                benchmark::RegisterBenchmark(("Diagnose" + c).c_str(), DiagnoseBench, decimal);
+            }
         }
     }
     TRatioReporter reporter;

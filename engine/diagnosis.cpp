@@ -1,6 +1,8 @@
 #include "tarnello/diagnosis.hpp"
 
 #include <array>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -15,7 +17,6 @@ namespace tarnello_u1 {
 
 namespace {
 
-using detail::TReduced;
 using detail::TRoot;
 using detail::TRoots;
 
@@ -40,12 +41,21 @@ struct TQ {
     Int128 den = 1;
 };
 
+bool Fits64(Int128 v) {
+    return v >= std::numeric_limits<std::int64_t>::min() &&
+           v <= std::numeric_limits<std::int64_t>::max();
+}
+
 TQ MakeQ(Int128 num, Int128 den) {
     if (den < 0) {
         num = -num;
         den = -den;
     }
-    const Int128 g = Gcd(num, den);
+    // Values from the equations fit in 64 bits, where division is far cheaper.
+    const Int128 g =
+        Fits64(num) && Fits64(den)
+            ? Int128{std::gcd(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den))}
+            : Gcd(num, den);
     return g > 1 ? TQ{num / g, den / g} : TQ{num, den};
 }
 
@@ -204,12 +214,11 @@ struct TFinding {
 // A typed value held against one kept root and the text the solution wrote for it: nothing
 // when the value is another one; kind None when it is the written text itself.
 std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string& written,
-                              std::string_view solution) {
+                              const TTyped& asked, std::string_view solution) {
     if (!typed.readable) return std::nullopt;
     if (AnswerIsCorrect(typed.text, written) && !typed.decorated)
         return TFinding{TMistake::None, {}};
     const TQ exact = FromRoot(root);
-    const TTyped asked = ReadTyped(written);
     const bool askedDecimal = asked.form == TForm::Decimal;
     const std::string& v = typed.text;
     const std::string e = Text(exact);
@@ -241,14 +250,16 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
     for (int k = 1; k <= 3; ++k) {
         const TQ rounded = Rounded(exact, k);
         const TQ cut = Truncated(exact, k);
-        if (asked.form == TForm::Fraction && (typed.value == rounded || typed.value == cut)) {
+        // Typed for fractions, a decimal keeps its zeros; typed for decimals, it has lost them.
+        if (asked.form == TForm::Fraction && k == typed.places &&
+            (typed.value == rounded || typed.value == cut)) {
             return TFinding{
                 TMistake::DecimalTyped,
                 v + " is " + e + (typed.value == rounded ? " rounded to " : " cut off after ") +
                     Places(k) + ", but results are asked for as reduced fractions: " + written +
                     "."};
         }
-        if (!askedDecimal) continue;
+        if (!askedDecimal || k < typed.places) continue;
         const bool full = asked.value == exact;
         if (typed.value == rounded && k < asked.places) {
             return TFinding{TMistake::FewerPlaces,
@@ -272,13 +283,18 @@ int SignAt(const std::array<Int128, 3>& p, TQ x) {
     return value > 0 ? 1 : value < 0 ? -1 : 0;
 }
 
-// An equation a slip leads to, a*x^2 + b*x + c = 0, with what it shows.
+// An equation a slip leads to, a*x^2 + b*x + c = 0. Only the slip a value fits is written out,
+// so that checking a value against all of them builds no text.
 struct TSlip {
-    TMistake kind;
-    std::array<Int128, 3> p;
-    std::string equation;  // as the learner would have written it
-    std::string asIf;
-    std::string rule;
+    TMistake kind = TMistake::Unknown;
+    std::array<Int128, 3> p{};
+    std::int64_t k = 0;  // the number a power slip puts for base^n
+};
+
+struct TSlips {
+    std::array<TSlip, 3> slip{};
+    int count = 0;
+    void Add(TSlip s) { slip[static_cast<std::size_t>(count++)] = s; }
 };
 
 std::array<Int128, 3> Linear(TTerm left, TTerm right) {
@@ -288,93 +304,57 @@ std::array<Int128, 3> Linear(TTerm left, TTerm right) {
 TTerm Plus(TTerm x, TTerm y) { return {x.a + y.a, x.b + y.b}; }
 TTerm Minus(TTerm x, TTerm y) { return {x.a - y.a, x.b - y.b}; }
 
-std::vector<TSlip> Slips(const TEquation& e) {
+// log(A) = n read as A = n·base or A = n^base, where either differs from base^n.
+std::array<std::int64_t, 2> WrongPowers(const TEquation& e) {
+    const std::int64_t power = detail::Power(e.base, e.n);
+    const std::int64_t times = std::int64_t{e.n} * e.base;
+    const std::int64_t raised = detail::Power(e.n, e.base);
+    return {times != power ? times : 0, raised != power && raised != times ? raised : 0};
+}
+
+TSlips Slips(const TEquation& e) {
     const TTerm a1 = e.terms[0];
     const TTerm a2 = e.terms[1];
     const TTerm a3 = e.terms[2];
-    const std::string log = detail::LogName(e.base);
-    const std::string sumAsIf = log + "(A) + " + log + "(B) were " + log + "(A + B)";
-    const std::string sumRule = "a sum of logarithms is the logarithm of the product: " + log +
-                                "(A) + " + log + "(B) = " + log + "(A·B)";
-    const std::string differenceAsIf = log + "(A) - " + log + "(B) were " + log + "(A - B)";
-    const std::string differenceRule =
-        "a difference of logarithms is the logarithm of the quotient: " + log + "(A) - " + log +
-        "(B) = " + log + "(A / B)";
-    const auto op = [](TTerm t, bool first) { return detail::Operand(t, first); };
-    const auto arg = [](TTerm t) { return LinearText(t.a, t.b); };
     const std::int64_t power = detail::Power(e.base, e.n);
-    const std::string n = std::to_string(e.n);
-    const std::string b = std::to_string(e.base);
-
-    std::vector<TSlip> slips;
-    // log(A) = n read as A = n·base or A = n^base, where either differs from base^n.
-    const auto powerSlips = [&](const auto& make) {
-        const std::int64_t times = std::int64_t{e.n} * e.base;
-        const std::int64_t raised = detail::Power(e.n, e.base);
-        const std::string right = "but " + log + "(A) = " + n + " means A = " + b +
-                                  detail::Superscript(e.n) + " = " + std::to_string(power);
-        if (times != power) {
-            make(times, log + "(A) = " + n + " meant A = " + n + "·" + b, right);
-        }
-        if (raised != power && raised != times) {
-            make(raised, log + "(A) = " + n + " meant A = " + n + detail::Superscript(e.base),
-                 right);
-        }
-    };
+    TSlips slips;
     switch (e.kind) {
         case 2:
-            powerSlips([&](std::int64_t k, const std::string& asIf, const std::string& rule) {
-                slips.push_back({TMistake::PowerRule, Linear(a1, {0, static_cast<std::int32_t>(k)}),
-                                 arg(a1) + " = " + std::to_string(k), asIf, rule});
-            });
+            for (const std::int64_t k : WrongPowers(e)) {
+                if (k != 0) slips.Add({TMistake::PowerRule, {0, a1.a, Int128{a1.b} - k}, k});
+            }
             break;
         case 3:
             if (e.layout == 1) {
-                slips.push_back({TMistake::SumRule, Linear(Plus(a1, a2), a3),
-                                 op(a1, true) + " + " + op(a2, false) + " = " + arg(a3), sumAsIf,
-                                 "but " + sumRule});
+                slips.Add({TMistake::SumRule, Linear(Plus(a1, a2), a3)});
             } else if (e.layout == 0 && e.sign == 1) {
-                slips.push_back({TMistake::SumRule, Linear(a1, Plus(a2, a3)),
-                                 arg(a1) + " = " + op(a2, true) + " + " + op(a3, false), sumAsIf,
-                                 "but " + sumRule});
+                slips.Add({TMistake::SumRule, Linear(a1, Plus(a2, a3))});
             } else if (e.layout == 0) {
-                slips.push_back({TMistake::DifferenceRule, Linear(a1, Minus(a2, a3)),
-                                 arg(a1) + " = " + op(a2, true) + " - " + op(a3, false),
-                                 differenceAsIf, "but " + differenceRule});
+                slips.Add({TMistake::DifferenceRule, Linear(a1, Minus(a2, a3))});
             } else {
-                slips.push_back({TMistake::DifferenceRule, Linear(Minus(a1, a2), a3),
-                                 op(a1, true) + " - " + op(a2, false) + " = " + arg(a3),
-                                 differenceAsIf, "but " + differenceRule});
+                slips.Add({TMistake::DifferenceRule, Linear(Minus(a1, a2), a3)});
             }
             break;
         case 4: {
             const auto p = static_cast<std::int32_t>(power);
             if (e.sign == 0) {
-                slips.push_back({TMistake::SumRule, Linear(Plus(a1, a2), {0, p}),
-                                 op(a1, true) + " + " + op(a2, false) + " = " + std::to_string(p),
-                                 sumAsIf, "but " + sumRule});
-                powerSlips([&](std::int64_t k, const std::string& asIf, const std::string& rule) {
-                    const Int128 product2 = Int128{a1.a} * a2.a;
-                    const Int128 product1 = Int128{a1.a} * a2.b + Int128{a2.a} * a1.b;
-                    const Int128 product0 = Int128{a1.b} * a2.b - k;
-                    slips.push_back({TMistake::PowerRule,
-                                     {product2, product1, product0},
-                                     detail::ProductText(a1, a2) + " = " + std::to_string(k),
-                                     asIf,
-                                     rule});
-                });
+                slips.Add({TMistake::SumRule, Linear(Plus(a1, a2), {0, p})});
+                for (const std::int64_t k : WrongPowers(e)) {
+                    if (k == 0) continue;
+                    slips.Add({TMistake::PowerRule,
+                               {Int128{a1.a} * a2.a, Int128{a1.a} * a2.b + Int128{a2.a} * a1.b,
+                                Int128{a1.b} * a2.b - k},
+                               k});
+                }
             } else {
-                slips.push_back({TMistake::DifferenceRule, Linear(Minus(a1, a2), {0, p}),
-                                 op(a1, true) + " - " + op(a2, false) + " = " + std::to_string(p),
-                                 differenceAsIf, "but " + differenceRule});
-                powerSlips([&](std::int64_t k, const std::string& asIf, const std::string& rule) {
-                    slips.push_back(
+                slips.Add({TMistake::DifferenceRule, Linear(Minus(a1, a2), {0, p})});
+                for (const std::int64_t k : WrongPowers(e)) {
+                    if (k == 0) continue;
+                    slips.Add(
                         {TMistake::PowerRule,
                          {0, Int128{a1.a} - Int128{k} * a2.a, Int128{a1.b} - Int128{k} * a2.b},
-                         arg(a1) + " = " + detail::ScaledText(k, a2),
-                         asIf,
-                         rule});
-                });
+                         k});
+                }
             }
             break;
         }
@@ -382,6 +362,51 @@ std::vector<TSlip> Slips(const TEquation& e) {
             break;
     }
     return slips;
+}
+
+// The slip's equation as the learner would have written it, what it took the rule for, and
+// the rule: "(x + 1) + (x + 4) = 4x + 4, as if log₂(A) + log₂(B) were log₂(A + B); but ...".
+std::string SlipText(const TEquation& e, const TSlip& slip) {
+    const TTerm a1 = e.terms[0];
+    const TTerm a2 = e.terms[1];
+    const TTerm a3 = e.terms[2];
+    const std::string log = detail::LogName(e.base);
+    const auto op = [](TTerm t, bool first) { return detail::Operand(t, first); };
+    const auto arg = [](TTerm t) { return LinearText(t.a, t.b); };
+    const std::string power = std::to_string(detail::Power(e.base, e.n));
+    std::string equation;
+    if (slip.kind == TMistake::PowerRule) {
+        const std::string k = std::to_string(slip.k);
+        if (e.kind == 2) {
+            equation = arg(a1) + " = " + k;
+        } else if (e.sign == 0) {
+            equation = detail::ProductText(a1, a2) + " = " + k;
+        } else {
+            equation = arg(a1) + " = " + detail::ScaledText(slip.k, a2);
+        }
+        const std::string n = std::to_string(e.n);
+        const std::string read = slip.k == std::int64_t{e.n} * e.base
+                                     ? n + "·" + std::to_string(e.base)
+                                     : n + detail::Superscript(e.base);
+        return equation + ", as if " + log + "(A) = " + n + " meant A = " + read + "; but " + log +
+               "(A) = " + n + " means A = " + std::to_string(e.base) + detail::Superscript(e.n) +
+               " = " + power;
+    }
+    if (e.kind == 4) {
+        equation = op(a1, true) + (e.sign == 0 ? " + " : " - ") + op(a2, false) + " = " + power;
+    } else if (e.layout == 0) {
+        equation = arg(a1) + " = " + op(a2, true) + (e.sign == 1 ? " + " : " - ") + op(a3, false);
+    } else {
+        equation = op(a1, true) + (e.layout == 1 ? " + " : " - ") + op(a2, false) + " = " + arg(a3);
+    }
+    if (slip.kind == TMistake::SumRule) {
+        return equation + ", as if " + log + "(A) + " + log + "(B) were " + log +
+               "(A + B); but a sum of logarithms is the logarithm of the product: " + log +
+               "(A) + " + log + "(B) = " + log + "(A·B)";
+    }
+    return equation + ", as if " + log + "(A) - " + log + "(B) were " + log +
+           "(A - B); but a difference of logarithms is the logarithm of the quotient: " + log +
+           "(A) - " + log + "(B) = " + log + "(A / B)";
 }
 
 // Whether the typed value solves the slip's equation exactly, or is one of its roots rounded
@@ -424,12 +449,12 @@ std::string RootText(TRoot root) { return "x = " + detail::ExactText(root.num, r
 
 // What a value that is none of the solutions is.
 TFinding WrongValue(const TTyped& typed, const TEquation& e, const TRoots& roots,
-                    const TRoots& kept, const std::vector<std::string>& written) {
+                    const TRoots& kept, const std::vector<std::string>& written,
+                    const std::vector<TTyped>& asked) {
     if (!typed.readable) {
         return {TMistake::Unknown, "\"" + typed.text + "\" is not a number."};
     }
     const std::string v = "x = " + typed.text;
-    const std::string reduced = detail::SimplestReducedText(detail::Reduce(e));
     for (int i = 0; i < roots.count; ++i) {
         const TRoot candidate = roots.roots[static_cast<std::size_t>(i)];
         if (detail::InDomain(e, candidate)) continue;
@@ -437,6 +462,7 @@ TFinding WrongValue(const TTyped& typed, const TEquation& e, const TRoots& roots
         if (typed.value == exact ||
             (typed.form == TForm::Decimal && typed.value == Rounded(exact, 3))) {
             const TFailure failure = FailureAt(e, candidate);
+            const std::string reduced = detail::SimplestReducedText(detail::Reduce(e));
             return {TMistake::Domain, RootText(candidate) + " solves " + reduced + ", but there " +
                                           failure.values + ", so " + failure.logs +
                                           (failure.several ? " are" : " is") + " not defined."};
@@ -445,18 +471,22 @@ TFinding WrongValue(const TTyped& typed, const TEquation& e, const TRoots& roots
     for (int i = 0; i < kept.count; ++i) {
         const TRoot root = kept.roots[static_cast<std::size_t>(i)];
         if (root.num == 0) continue;
-        const TTyped asked = ReadTyped(written[static_cast<std::size_t>(i)]);
         if (typed.value == Negated(FromRoot(root)) ||
-            (asked.readable && typed.value == Negated(asked.value))) {
-            return {TMistake::Sign, v + " has the sign flipped: the solution is x = " +
+            (asked[static_cast<std::size_t>(i)].readable &&
+             typed.value == Negated(asked[static_cast<std::size_t>(i)].value))) {
+            return {TMistake::Sign, v + " has the sign flipped: " +
+                                        (kept.count == 1 ? "the solution is x = "
+                                                         : "one of the solutions is x = ") +
                                         written[static_cast<std::size_t>(i)] + "."};
         }
     }
-    for (const TSlip& slip : Slips(e)) {
+    const TSlips slips = Slips(e);
+    for (int i = 0; i < slips.count; ++i) {
+        const TSlip& slip = slips.slip[static_cast<std::size_t>(i)];
         const TSolves solves = Solves(slip, typed);
         if (solves == TSolves::No) continue;
         return {slip.kind, v + (solves == TSolves::Exactly ? " solves " : " rounds a root of ") +
-                               slip.equation + ", as if " + slip.asIf + "; " + slip.rule + "."};
+                               SlipText(e, slip) + "."};
     }
     return {TMistake::Unknown, v + " is not a solution, and none of the usual slips leads to it; "
                                    "the worked solution shows each step."};
@@ -522,6 +552,9 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation, std::str
         }
     }
 
+    std::vector<TTyped> asked;
+    for (const std::string& text : written) asked.push_back(ReadTyped(text));
+
     if (answer == "?") {
         return {TMistake::Unanswered,
                 "No answer was chosen: one solution, two solutions or no solution."};
@@ -570,7 +603,8 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation, std::str
             for (int j = 0; j < kept.count && root[i] < 0; ++j) {
                 if (taken[static_cast<std::size_t>(j)]) continue;
                 const auto found = Match(typed[i], kept.roots[static_cast<std::size_t>(j)],
-                                         written[static_cast<std::size_t>(j)], solution);
+                                         written[static_cast<std::size_t>(j)],
+                                         asked[static_cast<std::size_t>(j)], solution);
                 if (!found || (exactOnly && found->kind != TMistake::None)) continue;
                 root[i] = j;
                 form[i] = *found;
@@ -614,21 +648,40 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation, std::str
     }
     if (matched == typed.size()) {  // the right values, and a box left empty
         return {TMistake::Extra, rightText(*firstRight) +
-                                     " is the only solution, but two were claimed with the second "
-                                     "box left empty."};
+                                     " is the only solution, but two were claimed with one box "
+                                     "left empty."};
     }
-    const TFinding wrong = WrongValue(typed[*firstWrong], equation, roots, kept, written);
+    // A right value given twice is no wrong value.
+    bool twice = false;
+    for (int j = 0; j < kept.count && matched > 0; ++j) {
+        twice = twice || Match(typed[*firstWrong], kept.roots[static_cast<std::size_t>(j)],
+                               written[static_cast<std::size_t>(j)],
+                               asked[static_cast<std::size_t>(j)], solution);
+    }
+    if (twice && typed.size() == 2) {
+        if (count == 1)
+            return {TMistake::Extra,
+                    rightText(*firstRight) + " is the only solution, given twice."};
+        const std::size_t other = taken[0] ? 1 : 0;
+        return {TMistake::Missing, rightText(*firstRight) +
+                                       " is given twice; the other solution, x = " +
+                                       written[other] + ", lies inside the domain too."};
+    }
+    const TFinding wrong = WrongValue(typed[*firstWrong], equation, roots, kept, written, asked);
     if (matched > 0) {
         if (typed.size() > count) {
             return {TMistake::Extra,
-                    rightText(*firstRight) + " is the only solution. " + wrong.text};
+                    (count == 1 ? rightText(*firstRight) + " is the only solution. "
+                                : "There are two solutions, x = " + written[0] +
+                                      " and x = " + written[1] + ". ") +
+                        wrong.text};
         }
         return {TMistake::Mixed,
                 rightText(*firstRight) + " is right, the other value is not. " + wrong.text};
     }
     if (wrong.kind == TMistake::Unknown) {
         for (std::size_t i = *firstWrong + 1; i < typed.size(); ++i) {
-            const TFinding next = WrongValue(typed[i], equation, roots, kept, written);
+            const TFinding next = WrongValue(typed[i], equation, roots, kept, written, asked);
             if (next.kind != TMistake::Unknown) return {next.kind, next.text};
         }
     }

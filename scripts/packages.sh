@@ -2,7 +2,7 @@
 build_packages=(cmake g++ make qt6-base-dev fonts-dejavu-core libqt6sql6-sqlite qt6-charts-dev
                 libqt6opengl6-dev)
 display_packages=(xvfb xauth xdotool imagemagick)
-test_packages=(libgtest-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev
+test_packages=(libgtest-dev libbenchmark-dev clang-format clang-tidy clang-14 libclang-rt-14-dev
                poppler-utils appstream desktop-file-utils mandoc sqlite3)
 # scripts/package: dpkg-shlibdeps and dpkg-buildflags, file for CPack to find the programs, lintian.
 package_packages=(dpkg-dev file lintian)

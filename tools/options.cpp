@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QLocale>
 
@@ -34,6 +35,32 @@ int Refuse(const QCommandLineOption& option, const QString& value, const char* e
     Complain(QStringLiteral("invalid --%1 \"%2\": expected %3")
                  .arg(option.names().constFirst(), value, QString::fromUtf8(expected)));
     return BadInput;
+}
+
+// A separator must read as one in the key: a digit runs into the digits around it ("05455" for
+// 0.455), "-" and "+" read as a sign, "/" as a fraction, ";" parts two values, and a blank, an
+// invisible, a format or a combining character cannot be seen where it stands.
+bool UsableSeparator(char32_t c) {
+    if (c == U'-' || c == U'+' || c == U'/' || c == U';') return false;
+    switch (QChar::category(c)) {
+        case QChar::Number_DecimalDigit:
+        case QChar::Number_Letter:
+        case QChar::Number_Other:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return false;
+        default:
+            return true;
+    }
 }
 
 std::uint32_t ClockSeed() {
@@ -76,16 +103,26 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                                                 "equations with room to work, then the answer "
                                                 "key on a page of its own. Not with --tsv."),
                                  QStringLiteral("FILE"));
-    parser.addOptions({level, count, seed, decimal, separator, tsv, pdf});
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): it also offers --help-all, for the options of a toolkit that this tool
+    // takes none of.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOptions({level, count, seed, decimal, separator, tsv, pdf, help});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
         Complain(parser.errorText());
         return BadInput;
     }
-    if (parser.isSet(help)) parser.showHelp(0);
-    if (parser.isSet(version)) parser.showVersion();
+    // Written here rather than by showHelp() and showVersion(), which exit with 0 even when the
+    // text could not be written.
+    if (parser.isSet(help) || parser.isSet(version)) {
+        const QString text = parser.isSet(help)
+                                 ? parser.helpText()
+                                 : QCoreApplication::applicationName() + u' ' +
+                                       QCoreApplication::applicationVersion() + u'\n';
+        return Emit(text.toStdString(), true) ? 0 : WriteFailed();
+    }
     if (!parser.positionalArguments().isEmpty()) {
         Complain(QStringLiteral("unexpected argument \"%1\"")
                      .arg(parser.positionalArguments().constFirst()));
@@ -117,14 +154,15 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
         sheet.seed = ClockSeed();
     }
 
-    // A tab or line break as separator would break the lines of --tsv and of the sheet.
     QString separatorText = QLocale::system().decimalPoint();
     if (separatorText.isEmpty()) separatorText = QStringLiteral(".");
     if (parser.isSet(separator)) {
         separatorText = parser.value(separator);
         const QList<uint> characters = separatorText.toUcs4();
-        if (characters.size() != 1 || QChar::category(characters.front()) == QChar::Other_Control)
-            return Refuse(separator, separatorText, "exactly one printable character");
+        if (characters.size() != 1 || !UsableSeparator(characters.front()))
+            return Refuse(separator, separatorText,
+                          "one visible character other than a digit, a blank, \"-\", \"+\", "
+                          "\"/\" or \";\"");
     }
     sheet.decimal = parser.isSet(decimal);
     sheet.separator = separatorText.toStdString();
@@ -134,6 +172,12 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                                          : TOutput::Worksheet;
     request.pdfPath = parser.value(pdf);
     return request;
+}
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 bool WantsPdf(int argc, char* argv[]) {

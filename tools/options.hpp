@@ -23,6 +23,11 @@ struct TRequest {
 // version was printed, or the arguments were refused in one line on stderr.
 [[nodiscard]] std::variant<TRequest, int> ParseArguments(const QStringList& arguments);
 
+// The command line as this tool reads it, all of it: the application object is given only the
+// program's name, so that no toolkit option on the command line (-platform) is taken before the
+// tool sees it.
+[[nodiscard]] QStringList Arguments(int argc, char* argv[]);
+
 // True when the arguments ask for a PDF, read before the application object exists: only a PDF
 // needs fonts, and fonts need a QGuiApplication and its platform. A "--pdf" that is really the
 // value of another option only costs that option's error a little more start-up time.

@@ -1,5 +1,6 @@
 #include "pdf_sheet.hpp"
 
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -10,6 +11,8 @@
 #include <QPdfWriter>
 #include <QRectF>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdint>
@@ -46,6 +49,28 @@ QFont SheetFont(double points, bool bold = false) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// "a FIFO" when path names an existing file that is not a regular one nor a folder; empty
+// otherwise, also when it does not exist yet. A link counts as what it points to.
+QString NonRegularKind(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+    switch (status.st_mode & S_IFMT) {
+        case S_IFREG:
+        case S_IFDIR:
+            return {};
+        case S_IFIFO:
+            return QStringLiteral("a FIFO");
+        case S_IFSOCK:
+            return QStringLiteral("a socket");
+        case S_IFCHR:
+            return QStringLiteral("a character device");
+        case S_IFBLK:
+            return QStringLiteral("a block device");
+        default:
+            return QStringLiteral("a special file");
+    }
 }
 
 double Mm(int length) { return length * Dpi / 25.4; }
@@ -152,6 +177,28 @@ int WritePdf(const TSheet& sheet, const QString& path) {
         return status;
     };
     if (path.isEmpty()) return cannot(QStringLiteral("no file name given"), BadInput);
+    // The save below renames a new file over FILE, which would replace a FIFO, a socket or a
+    // device node (as root even /dev/null) with a regular file. A folder is left to the save,
+    // which refuses it.
+    if (const QString kind = NonRegularKind(path); !kind.isEmpty())
+        return cannot(QStringLiteral("%1, not a regular file").arg(kind), BadInput);
+
+    // Another font may draw the bases of the logarithms as boxes: no sheet rather than a wrong one.
+    const QFont equationFont = SheetFont(13);
+    if (QFontInfo(equationFont).family() != equationFont.family())
+        return cannot(QStringLiteral("font \"%1\" not found").arg(equationFont.family()),
+                      WriteError);
+    // Nor a key whose decimals show a box where the separator should be.
+    const QString separator = QString::fromStdString(sheet.separator);
+    for (const uint c : separator.toUcs4()) {
+        if (!QFontMetricsF(equationFont).inFontUcs4(c)) {
+            Complain(QStringLiteral("invalid --separator \"%1\": the font \"%2\" of the PDF "
+                                    "cannot draw it")
+                         .arg(separator, equationFont.family()));
+            return BadInput;
+        }
+    }
+
     // A temporary file beside FILE, renamed over it only when the sheet is complete: a failed
     // run leaves neither half a sheet nor a clobbered old one. Opening it first finds a missing
     // folder, a folder named as FILE or a missing permission before any equation is drawn.
@@ -160,12 +207,6 @@ int WritePdf(const TSheet& sheet, const QString& path) {
     // Past a file size limit, a write then fails instead of ending the process before the
     // temporary file is removed.
     std::signal(SIGXFSZ, SIG_IGN);
-
-    // Another font may draw the bases of the logarithms as boxes: no sheet rather than a wrong one.
-    const QFont equationFont = SheetFont(13);
-    if (QFontInfo(equationFont).family() != equationFont.family())
-        return cannot(QStringLiteral("font \"%1\" not found").arg(equationFont.family()),
-                      WriteError);
 
     QPdfWriter writer(&file);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

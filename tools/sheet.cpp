@@ -1,5 +1,7 @@
 #include "sheet.hpp"
 
+#include <QList>
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -17,8 +19,54 @@ std::string Description(const TSheet& sheet) {
     return text;
 }
 
+namespace {
+
+bool Escaped(char32_t c) {
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString OneLine(const QString& message) {
+    QString line;
+    for (const char32_t c : message.toUcs4()) {
+        if (!Escaped(c)) {
+            line += QString::fromUcs4(&c, 1);
+        } else if (c == U'\n') {
+            line += QStringLiteral("\\n");
+        } else if (c == U'\r') {
+            line += QStringLiteral("\\r");
+        } else if (c == U'\t') {
+            line += QStringLiteral("\\t");
+        } else {
+            const QString hex = QString::number(static_cast<uint>(c), 16).toUpper();
+            line += c <= 0xFFFF ? QStringLiteral("\\u") + hex.rightJustified(4, u'0')
+                                : QStringLiteral("\\U") + hex.rightJustified(8, u'0');
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
 void Complain(const QString& message) {
-    std::fprintf(stderr, "tarnello-sheet: %s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "tarnello-sheet: %s\n", OneLine(message).toUtf8().constData());
+}
+
+bool Emit(std::string_view text, bool flush) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return false;
+    return !flush || std::fflush(stdout) == 0;
+}
+
+int WriteFailed() {
+    if (errno != EPIPE) Complain(QStringLiteral("cannot write: %1").arg(std::strerror(errno)));
+    return WriteError;
 }
 
 }  // namespace tarnello_sheet

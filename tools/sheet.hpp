@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "tarnello/engine.hpp"
 
@@ -46,7 +47,17 @@ bool ForEachEquation(const TSheet& sheet, TVisit&& visit) {
     return true;
 }
 
-// One line on stderr, "tarnello-sheet: " first.
+// One line on stderr, "tarnello-sheet: " first. Control characters and line breaks in it, as
+// in a quoted value, are written as escapes ("\n", "\u2028"), so that the message stays one
+// line and shows what was typed.
 void Complain(const QString& message);
+
+// Writes text to stdout, and flushes it if asked; false once the write failed, which with
+// SIGPIPE ignored is also how a closed pipe shows.
+[[nodiscard]] bool Emit(std::string_view text, bool flush);
+
+// The status after a failed write to stdout: the reason is reported, except for a reader that
+// went away, which ends the run quietly.
+int WriteFailed();
 
 }  // namespace tarnello_sheet

@@ -1,27 +1,14 @@
 #include "text_sheet.hpp"
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace tarnello_sheet {
 
 namespace {
-
-// False once stdout is gone; with SIGPIPE ignored a closed pipe shows up only here.
-bool Emit(std::string_view text, bool flush) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return false;
-    return !flush || std::fflush(stdout) == 0;
-}
-
-int WriteFailed() {
-    if (errno != EPIPE) Complain(QStringLiteral("cannot write: %1").arg(std::strerror(errno)));
-    return WriteError;
-}
 
 std::string Numbered(std::int64_t i, std::size_t width, std::string_view text) {
     std::string number = std::to_string(i);

@@ -28,7 +28,11 @@ TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
         };
         for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            if (!entry.correct) item->setForeground(clRed);
+            if (!entry.correct) {
+                // Red reads at 4.5:1 only on a near-black, in a light palette or a dark one.
+                item->setForeground(clRed);
+                item->setBackground(clBlack);
+            }
             table->setItem(row, column, item);
         }
         ++row;

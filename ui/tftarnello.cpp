@@ -1,11 +1,21 @@
 #include "tftarnello.hpp"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 #include <utility>
 
 #include "colours.hpp"
@@ -65,21 +75,85 @@ QPalette FormPalette() {
     return palette;
 }
 
+// The verdict colours are kept as they are and put on black, where each reads at 4.5:1 or
+// better whatever the palette: pure red does so only on a near-black.
 void SetTextColour(QLineEdit* box, const QColor& colour) {
-    QPalette palette = box->palette();
+    QPalette palette = FormPalette();
     palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::Base, clBlack);
     box->setPalette(palette);
 }
 
 void SetDefaultTextColour(QLineEdit* box) { box->setPalette(FormPalette()); }
 
-// An auto-exclusive radio button ignores an uncheck while it is the checked one of its group.
-void Deselect(QRadioButton* button) {
-    if (!button->isChecked()) return;
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
+bool HasTextColour(const QLineEdit* box) {
+    return box->palette().isBrushSet(QPalette::Active, QPalette::Text);
 }
+
+// The width a line edit gives its text: its contents less the text margins, the two pixels it
+// keeps on either side and one for the cursor.
+int TextRoom(const QLineEdit* box) {
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+}
+
+// A text wider than its box would scroll its start out of sight. Such a text is drawn narrower,
+// then smaller, until it fits; any other keeps the window's font.
+void FitText(QLineEdit* box, const QFont& standard) {
+    QFont font = standard;
+    const int room = TextRoom(box);
+    while (QFontMetrics(font).horizontalAdvance(box->text()) > room) {
+        if (font.stretch() > 80) {
+            font.setStretch(font.stretch() - 2);
+        } else if (font.pixelSize() > 12) {
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            break;
+        }
+    }
+    box->setFont(font);
+    box->setCursorPosition(0);
+}
+
+// Keys on the three choices: Return presses Solve, and the arrows move between them as they do
+// in a group that Qt keeps itself (there the three would be a single Tab stop).
+class TChoiceKeys : public QObject {
+public:
+    TChoiceKeys(QObject* parent, std::array<QRadioButton*, 3> buttons, QPushButton* solve)
+        : QObject(parent), choices(buttons), btSolve(solve) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (btSolve->isEnabled()) btSolve->click();
+            return true;
+        }
+        const auto* at = std::find(choices.begin(), choices.end(), watched);
+        if (at == choices.end()) return false;
+        int step = 0;
+        if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+        if (key == Qt::Key_Up || key == Qt::Key_Left) step = -1;
+        if (step == 0) return false;
+        const auto index = static_cast<std::size_t>(at - choices.begin());
+        QRadioButton* next =
+            choices[(index + choices.size() + static_cast<std::size_t>(step)) % choices.size()];
+        next->setFocus(Qt::TabFocusReason);
+        if ((*at)->isChecked()) next->setChecked(true);
+        return true;
+    }
+
+private:
+    std::array<QRadioButton*, 3> choices;
+    QPushButton* btSolve;
+};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -92,8 +166,6 @@ TfTarnello::TfTarnello(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    move(238, 156);
-    resize(565, 398 + ui->mMenu->heightForWidth(565));
 
     // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
     // tenth wider than the face the form was measured in: at 94% its captions fit their places.
@@ -113,8 +185,28 @@ TfTarnello::TfTarnello(QWidget* parent)
     }
     for (QLineEdit* box : {ui->edQuestion, ui->edEquation, ui->edEval}) {
         box->setPalette(FormPalette());
+        connect(box, &QLineEdit::textChanged, this, [box, font] { FitText(box, font); });
     }
     ui->edQuestions->installEventFilter(new TDigitsFromKeyboard(ui->edQuestions));
+
+    // Each choice is a Tab stop of its own, which Qt grants only to buttons outside a group it
+    // keeps exclusive itself; the three are kept exclusive here instead.
+    const std::array<QRadioButton*, 3> choices = {ui->rbSolOne, ui->rbSolTwo, ui->edSolNone};
+    auto* keys = new TChoiceKeys(this, choices, ui->btSolve);
+    for (QRadioButton* button : choices) {
+        button->installEventFilter(keys);
+        connect(button, &QRadioButton::toggled, this, [choices, button](bool checked) {
+            if (!checked) return;
+            for (QRadioButton* other : choices) {
+                if (other != button) other->setChecked(false);
+            }
+        });
+        // A click on the chosen one keeps it chosen, as in a group.
+        connect(button, &QRadioButton::clicked, this, [button](bool checked) {
+            if (!checked) button->setChecked(true);
+        });
+    }
+    ShowAskedForm();
 
     Connect(ui->mFileExit, &QAction::triggered, &TfTarnello::mFileExitClick);
     Connect(ui->mOptionsLevel1, &QAction::triggered, &TfTarnello::mOptionsLevel1Click);
@@ -142,6 +234,13 @@ TfTarnello::TfTarnello(QWidget* parent)
 
     SetResultFormat(this);
     ui->btStart->setFocus();
+
+    // The client area keeps the form's size and the window is that and its bars, fixed: nothing
+    // on it follows a resize, and a maximised window would only show an empty face.
+    ui->centralWidget->setFixedSize(565, 398);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    Place();
     FormCreate(this);
     OpenHistory();
 }
@@ -171,6 +270,58 @@ void TfTarnello::FormCreate(QObject*) {
 
 void TfTarnello::mFileExitClick(QObject*) { close(); }
 
+QPoint PlaceInside(QPoint place, QSize outer, const QRect& area) {
+    return {std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())),
+            std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height()))};
+}
+
+void TfTarnello::Place() {
+    const QPoint designed(238, 156);
+    const QScreen* screen = QGuiApplication::screenAt(designed);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    move(PlaceInside(designed, frameGeometry().size(), screen->availableGeometry()));
+}
+
+// Closing drops a series under way, so the learner is asked first, Cancel being the default;
+// before the first series and once the score is out it closes at once.
+void TfTarnello::closeEvent(QCloseEvent* event) {
+    const QString caption = ui->btStart->text();
+    const bool running = caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+    if (running && !CloseSeriesAsked()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool TfTarnello::CloseSeriesAsked() {
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Close Ovasto"),
+                         QStringLiteral("A series is in progress. Close the window and lose it?"),
+                         QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("mbCloseSeries"));
+    const QPushButton* closing =
+        question.addButton(QStringLiteral("&Close"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setEscapeButton(QMessageBox::Cancel);
+    question.exec();
+    return question.clickedButton() == closing;
+}
+
+// A palette that changes while the program runs (a dark mode, say) reaches the boxes that copy
+// the window's face, and the verdict keeps its colour on black.
+void TfTarnello::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    for (QLineEdit* box : {ui->edQuestion, ui->edEquation, ui->edEval}) {
+        if (HasTextColour(box)) {
+            SetTextColour(box, box->palette().color(QPalette::Text));
+        } else {
+            SetDefaultTextColour(box);
+        }
+    }
+}
+
 void TfTarnello::mOptionsLevel1Click(QObject*) { MarkLevel(ui->mOptionsLevel1); }
 
 void TfTarnello::mOptionsLevel2Click(QObject*) { MarkLevel(ui->mOptionsLevel2); }
@@ -189,6 +340,7 @@ void TfTarnello::mOptionsResultFractionClick(QObject*) {
     ui->mOptionsResultDecimal->setChecked(false);
     ui->laResult->setText(QStringLiteral("Results as reduced fractions!"));
     ui->laResult->adjustSize();
+    ShowAskedForm();
 }
 
 void TfTarnello::mOptionsResultDecimalClick(QObject*) {
@@ -196,6 +348,16 @@ void TfTarnello::mOptionsResultDecimalClick(QObject*) {
     ui->mOptionsResultDecimal->setChecked(true);
     ui->laResult->setText(QStringLiteral("Results as numbers rounded to 3 decimals!"));
     ui->laResult->adjustSize();
+    ShowAskedForm();
+}
+
+// The empty answer boxes show the form that is asked for, with the separator that counts.
+void TfTarnello::ShowAskedForm() {
+    const QString form =
+        Decimal() ? QStringLiteral("0") + Text(DecimalSeparator()) + "25" : QStringLiteral("3/4");
+    for (QLineEdit* box : {ui->edAnswer1, ui->edAnswer21, ui->edAnswer22}) {
+        box->setPlaceholderText(form);
+    }
 }
 
 void TfTarnello::mHelpAboutClick(QObject*) {
@@ -234,9 +396,9 @@ void TfTarnello::btStartClick(QObject*) {
     ui->edAnswer22->clear();
     ui->edEval->clear();
     SetDefaultTextColour(ui->edEval);
-    Deselect(ui->rbSolOne);
-    Deselect(ui->rbSolTwo);
-    Deselect(ui->edSolNone);
+    ui->rbSolOne->setChecked(false);
+    ui->rbSolTwo->setChecked(false);
+    ui->edSolNone->setChecked(false);
 
     ++iQuestion;
     if (iQuestion <= iQuestions) {
@@ -274,25 +436,27 @@ void TfTarnello::ShowEvaluation() {
 
 void TfTarnello::btSolveClick(QObject*) {
     if (ui->rbSolOne->isChecked()) {
-        sAnswer = NormaliseValues(Text(ui->edAnswer1));
+        sTyped = Text(ui->edAnswer1);
+        sAnswer = NormaliseValues(sTyped);
     } else if (ui->rbSolTwo->isChecked()) {
+        sTyped = Text(ui->edAnswer21) + "; " + Text(ui->edAnswer22);
         sAnswer =
             NormaliseAnswer(Text(ui->edAnswer21)) + "; " + NormaliseAnswer(Text(ui->edAnswer22));
     } else if (ui->edSolNone->isChecked()) {
-        sAnswer = "no solution";
+        sAnswer = sTyped = "no solution";
     } else {
-        sAnswer = "?";
+        sAnswer = sTyped = "?";
     }
     sSolution2 = SwappedSolution(sSolution);
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
-    series.Answered(sAnswer, correct);
+    series.Answered(sTyped, correct);
     // Stored before the verdict shows, so that what the learner has seen judged is kept.
     std::optional<QString> mistake;
     if (!correct) {
         mistake = QString::fromUtf8(MistakeName(Diagnose(sAnswer, eqShown, sSolution).kind));
     }
-    history.Answered(sAnswer, correct, std::move(mistake), KeepHistory());
+    history.Answered(sTyped, correct, std::move(mistake), KeepHistory());
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
@@ -315,8 +479,12 @@ void TfTarnello::mFileReviewClick(QObject*) {
 }
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
-    TfWorked dialog(WorkedSolution(eqShown, sWritten), OtherFormNote(sAnswer, eqShown, sWritten),
-                    this);
+    // The note reads the values as typed: normalising "0.393;10" as one value would lose the
+    // zero of its 10 and find the right values in a wrong answer.
+    const std::string note = AnswerIsCorrect(sAnswer, sWritten)
+                                 ? std::string()
+                                 : OtherFormNote(sTyped, eqShown, sWritten);
+    TfWorked dialog(WorkedSolution(eqShown, sWritten), note, this);
     dialog.exec();
 }
 
@@ -327,12 +495,17 @@ void TfTarnello::edAnswer21Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 void TfTarnello::edAnswer22Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 
 // Solve only counts a choice that was made, so a second Return on a fresh equation does nothing.
+// Return moves on within a series only: a new series, which wipes the score just shown, starts
+// from the button itself or the count box.
 void TfTarnello::edAnswerReturn(QObject*) {
     if (ui->btSolve->isEnabled()) {
         if (ui->rbSolOne->isChecked() || ui->rbSolTwo->isChecked() || ui->edSolNone->isChecked()) {
             ui->btSolve->click();
         }
-    } else {
+        return;
+    }
+    const QString caption = ui->btStart->text();
+    if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
         ui->btStart->click();
     }
 }

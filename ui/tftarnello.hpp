@@ -16,6 +16,7 @@ namespace Ui {
 class TFTARNELLO;
 }
 class QAction;
+class QCloseEvent;
 
 // The practice window. It owns the state of a series; the caption of btStart says where the series
 // stands and the menu's check marks are the options, so neither has a copy here. The engine learns
@@ -27,6 +28,10 @@ public:
 
     [[nodiscard]] bool Decimal() const override;
     [[nodiscard]] std::string DecimalSeparator() const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     using THandler = void (TfTarnello::*)(QObject* sender);
@@ -58,6 +63,9 @@ private:
     template <typename TSender, typename TSignal>
     void Connect(TSender* sender, TSignal signal, THandler handler);
     void MarkLevel(const QAction* chosen);
+    void ShowAskedForm();
+    void Place();
+    bool CloseSeriesAsked();
     void ShowEvaluation();
     // The history's side of the window (tftarnello_history.cpp).
     void OpenHistory();
@@ -80,9 +88,11 @@ private:
     std::string sAnswer;
 
     // What the dialogs explain: the drawn equation and its solution as written, which sSolution
-    // stops being once a wrong answer turns it into the display form; and the series so far.
+    // stops being once a wrong answer turns it into the display form; the answer as typed,
+    // before its values were normalised; and the series so far.
     tarnello_u1::TEquation eqShown;
     std::string sWritten;
+    std::string sTyped;
     TSeriesRecord series;
 
     // Every equation answered or passed over, kept from run to run; and, for a series of weak-spot
@@ -90,6 +100,11 @@ private:
     TWindowHistory history;
     std::optional<std::array<std::int32_t, 4>> weakSpots;
 };
+
+// Where a window of the outer size goes: at the place given, moved just enough to lie inside the
+// area; one larger than the area keeps its top left corner in it. On a small or scaled screen
+// Start and Solve would otherwise be out of reach.
+[[nodiscard]] QPoint PlaceInside(QPoint place, QSize outer, const QRect& area);
 
 // The one practice window of the program.
 extern TfTarnello* fTarnello;

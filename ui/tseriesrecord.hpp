@@ -7,8 +7,9 @@
 // One equation of a series as the learner met it.
 struct TSeriesEntry {
     std::string equation;
-    std::string solution;               // as the engine wrote it, never the display form
-    std::optional<std::string> answer;  // the answer text of Solve; none when passed over
+    std::string solution;  // as the engine wrote it, never the display form
+    std::optional<std::string>
+        answer;  // as typed, before Solve normalised it; none when passed over
     bool correct = false;
 };
 

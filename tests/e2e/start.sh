@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display: its window appears, Start draws an equation into the
-# equation box, and File, Exit ends the program with status 0 (under the sanitizers that status
-# also says no leak was found).
+# equation box, and File, Exit, confirmed as the series is under way, ends the program with
+# status 0 (under the sanitizers that status also says no leak was found).
 #   start.sh PROGRAM SCREENSHOT   saves the window after Start as SCREENSHOT
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/xvfb.sh"
@@ -54,6 +54,13 @@ start_and_exit() {
         sleep 0.2
     done
     xdotool key Up Return
+
+    # A series is under way, so the window asks first; Cancel is the default, Alt+C closes.
+    local question
+    question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Close Ovasto$' | head -n 1) ||
+        fail "File, Exit during a series asked nothing"
+    xdotool windowfocus --sync "$question" 2>/dev/null || true
+    xdotool key alt+c
 
     for _ in $(seq 150); do
         kill -0 "$pid" 2>/dev/null || break

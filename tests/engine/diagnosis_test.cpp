@@ -74,15 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
         Row{fours, "-4; 5", TMistake::Mixed,
             "x = -4 is right, the other value is not. x = 5 is not a solution, and none of the "
             "usual slips leads to it; the worked solution shows each step."},
-        Row{fours, "4; 4", TMistake::Mixed,
-            "x = 4 is right, the other value is not. x = 4 has the sign flipped: the solution is "
-            "x = -4."},
+        Row{fours, "4; 4", TMistake::Missing,
+            "x = 4 is given twice; the other solution, x = -4, lies inside the domain too."},
+        Row{fiveHalves, "5/2; 5/2", TMistake::Extra, "x = 5/2 is the only solution, given twice."},
+        Row{fours, "4; -4; 5", TMistake::Extra,
+            "There are two solutions, x = -4 and x = 4. x = 5 is not a solution, and none of the "
+            "usual slips leads to it; the worked solution shows each step."},
+        Row{fours, "-4", TMistake::Missing, nullptr}, Row{fours, "-5", TMistake::Unknown, nullptr},
+        Row{Make(1, 0, 0, 2, {{1, 2}, {3, 0}}), "-1", TMistake::Sign,
+            "x = -1 has the sign flipped: the solution is x = 1."},
         Row{quarter, "1/4; -7/5", TMistake::Extra,
             "x = 1/4 is the only solution. x = -7/5 solves 20x² + 23x - 7 = 0, but there 4x + 5 "
             "= -3/5 < 0 and 10x - 2 = -16 < 0, so log₃(4x + 5) and log₃(10x - 2) are not "
             "defined."},
         Row{zero, "0; ", TMistake::Extra,
-            "x = 0 is the only solution, but two were claimed with the second box left empty."},
+            "x = 0 is the only solution, but two were claimed with one box left empty."},
         Row{fours, "no solution", TMistake::NoneClaimed,
             "There are two solutions, x = -4 and x = 4: both solve x² - 16 = 0, and every "
             "argument is positive at each."},

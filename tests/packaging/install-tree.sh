@@ -2,9 +2,12 @@
 # Installs the build into a scratch root as the package does (prefix /usr) and checks that
 # everything the package must hold is there, that each PNG icon has the size its folder names,
 # and that AppStream accepts the metainfo together with the desktop entry it launches.
-# Usage: install-tree.sh BUILD-FOLDER APPLICATION-ID APPSTREAMCLI
+# Qt opens SQLite through a driver plugin that no library names, so dpkg-shlibdeps cannot find it:
+# a program linking Qt SQL needs that plugin among the package's own Depends, and its manual page
+# must name the file it keeps.
+# Usage: install-tree.sh BUILD-FOLDER APPLICATION-ID APPSTREAMCLI DEPENDS
 set -euo pipefail
-build=$1 id=$2 appstreamcli=$3
+build=$1 id=$2 appstreamcli=$3 depends=$4
 root=$(mktemp -d "$build/install-tree.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
@@ -42,6 +45,15 @@ for size in "${sizes[@]}"; do
 done
 for page in tarnello tarnello-sheet; do
     gzip -t "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null || { echo "$page.1.gz is no gzip file"; failed=1; }
+done
+for program in tarnello tarnello-sheet; do
+    binary=$root/usr/bin/$program
+    [ -f "$binary" ] && readelf -d "$binary" | grep -q 'NEEDED.*libQt6Sql' || continue
+    [[ ", $depends," == *", libqt6sql6-sqlite,"* ]] ||
+        { echo "$program links Qt SQL, but the package does not depend on libqt6sql6-sqlite"; failed=1; }
+    zcat "$root/usr/share/man/man1/$program.1.gz" | sed -n '/^\.SH FILES/,/^\.SH /p' |
+        grep -q 'history\.sqlite' ||
+        { echo "$program links Qt SQL, but FILES of $program(1) does not name history.sqlite"; failed=1; }
 done
 "$appstreamcli" validate-tree --no-net --strict "$root" || failed=1
 exit $failed

@@ -1,4 +1,5 @@
-// The options themselves: help and version, every refused argument, and a reader that goes away.
+// The options themselves: help and version, every refused argument and separator, and writes
+// that fail: a reader that goes away, a full device, a closed descriptor.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,10 @@
 #include <csignal>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "pdf_reader.hpp"
 #include "run.hpp"
 #include "tarnello/version.hpp"
 
@@ -22,6 +25,8 @@ TEST(SheetCommandLine, HelpNamesEveryOption) {
     for (const char* option : {"--level", "--count", "--seed", "--decimal", "--separator", "--tsv",
                                "--pdf", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    // Qt's own help option offers it for toolkit options this tool does not take.
+    EXPECT_EQ(run.out.find("--help-all"), std::string::npos);
 }
 
 TEST(SheetCommandLine, VersionIsTheProjectVersion) {
@@ -85,7 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"SeparatorEmpty", {"--separator", ""}, {"--separator", "\"\""}},
         TBadCase{"SeparatorTwo", {"--separator", ".."}, {"--separator", "\"..\""}},
         TBadCase{"SeparatorTwoWide", {"--separator", "\u066b,"}, {"--separator", "\"\u066b,\""}},
-        TBadCase{"SeparatorTab", {"--separator", "\t"}, {"--separator", "\"\t\""}},
+        TBadCase{"SeparatorTab", {"--separator", "\t"}, {"--separator", "\"\\t\""}},
+        // A quoted value keeps the message on one line, its control characters escaped.
+        TBadCase{"CountLineBreak", {"--count", "5\n6"}, {"--count", "\"5\\n6\""}},
+        TBadCase{"SeedCarriageReturn", {"--seed", "7\r"}, {"--seed", "\"7\\r\""}},
+        TBadCase{"UnknownOptionLineBreak", {"--bo\ngus"}, {"bo\\ngus"}},
+        TBadCase{"PdfLineBreak",
+                 {"--pdf", "missing\nfolder/sheet.pdf"},
+                 {"--pdf \"missing\\nfolder/sheet.pdf\""}},
+        TBadCase{"SeparatorLineSeparator", {"--separator", "\u2028"}, {"\"\\u2028\""}},
+        TBadCase{"HelpAll", {"--help-all"}, {"help-all"}},
+        // Taken by the toolkit before the tool saw it, it would pick a platform that cannot start.
+        TBadCase{"ToolkitPlatformOption",
+                 {"--pdf", "sheet.pdf", "-platform", "xcb"},
+                 {"Unknown option"}},
         TBadCase{"UnknownOption", {"--bogus"}, {"bogus"}},
         TBadCase{"UnknownShortOption", {"-x"}, {"x"}},
         TBadCase{"LevelMissingValue", {"--level"}, {"--level"}},
@@ -141,5 +159,116 @@ INSTANTIATE_TEST_SUITE_P(
         TPipeCase{"Worksheet", {"--count", "2147483647", "--seed", "3"}, false},
         TPipeCase{"WorksheetSigpipeIgnored", {"--count", "2147483647", "--seed", "3"}, true}),
     CaseName<TPipeCase>);
+
+struct TWriteCase {
+    const char* name;
+    Args args;
+    std::string stdoutFile;
+    std::vector<int> closed;
+    int status;
+    std::string err;
+};
+
+void PrintTo(const TWriteCase& c, std::ostream* out) { *out << c.name; }
+
+class SheetFailedWrite : public testing::TestWithParam<TWriteCase> {};
+
+// A write that fails is reported with its true reason and a failing status, the help and the
+// version as much as a sheet. A closed stdout must fail as such, not write into whatever the
+// process opened next on descriptor 1.
+TEST_P(SheetFailedWrite, IsReportedTruly) {
+    const TWriteCase& c = GetParam();
+    TRunOptions options;
+    options.stdoutFile = c.stdoutFile;
+    options.closed = c.closed;
+    const TRun run = RunSheet(c.args, options);
+    ASSERT_TRUE(run.exited) << "signal " << run.status;
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+}
+
+const std::string NoSpace = "tarnello-sheet: cannot write: No space left on device\n";
+const std::string Closed = "tarnello-sheet: cannot write: Bad file descriptor\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetFailedWrite,
+    testing::Values(
+        TWriteCase{"HelpOntoFullDevice", {"--help"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{"VersionOntoFullDevice", {"--version"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{"WorksheetOntoFullDevice",
+                   {"--count", "3", "--seed", "1"},
+                   "/dev/full",
+                   {},
+                   1,
+                   NoSpace},
+        TWriteCase{"TsvOntoFullDevice", {"--tsv", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{"HelpStdoutClosed", {"--help"}, "", {1}, 1, Closed},
+        TWriteCase{"WorksheetStdoutClosed", {"--count", "3", "--seed", "1"}, "", {1}, 1, Closed},
+        TWriteCase{"TsvStdoutClosed", {"--tsv", "--seed", "1"}, "", {1}, 1, Closed},
+        TWriteCase{"TsvStdinClosed", {"--tsv", "--count", "1", "--seed", "1"}, "", {0}, 0, ""},
+        // Nothing can say why, but the status still does.
+        TWriteCase{"BadLevelStderrClosed", {"--level", "4"}, "", {2}, 2, ""}),
+    CaseName<TWriteCase>);
+
+struct TSeparatorCase {
+    const char* name;
+    const char* separator;
+    bool text;  // accepted for the text sheet and --tsv
+    bool pdf;   // accepted for --pdf, whose font must draw it
+};
+
+void PrintTo(const TSeparatorCase& c, std::ostream* out) { *out << c.name; }
+
+class SheetSeparator : public PdfFolder, public testing::WithParamInterface<TSeparatorCase> {};
+
+TEST_P(SheetSeparator, IsAcceptedOnlyWhereItReadsAsOne) {
+    const TSeparatorCase& c = GetParam();
+    const TRun text = RunSheet(
+        {"--count", "40", "--seed", "31", "--decimal", "--separator", c.separator, "--tsv"});
+    ASSERT_TRUE(text.exited);
+    const fs::path pdf = folder_ / "sheet.pdf";
+    const TRun printed = RunSheet({"--count", "3", "--seed", "31", "--decimal", "--separator",
+                                   c.separator, "--pdf", pdf.string()});
+    ASSERT_TRUE(printed.exited) << "signal " << printed.status;
+    for (const auto& [run, accepted] : {std::pair{&text, c.text}, std::pair{&printed, c.pdf}}) {
+        if (accepted) {
+            EXPECT_EQ(run->status, 0) << run->err;
+            EXPECT_EQ(run->err, "");
+        } else {
+            EXPECT_EQ(run->status, 2);
+            EXPECT_EQ(run->out, "");
+            EXPECT_EQ(std::count(run->err.begin(), run->err.end(), '\n'), 1) << run->err;
+            EXPECT_NE(run->err.find("invalid --separator \""), std::string::npos) << run->err;
+        }
+    }
+    if (c.text) {
+        EXPECT_EQ(Lines(text.out), TsvLines(EngineSeries({3, 40, 31, true, c.separator})));
+    }
+    EXPECT_EQ(Listing(),
+              c.pdf ? std::vector<std::string>{"sheet.pdf"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SheetSeparator,
+                         testing::Values(TSeparatorCase{"Comma", ",", true, true},
+                                         TSeparatorCase{"Point", ".", true, true},
+                                         TSeparatorCase{"ArabicDecimal", "\u066b", true, true},
+                                         // DejaVu Sans has no CJK punctuation.
+                                         TSeparatorCase{"IdeographicFullStop", "\u3002", true,
+                                                        false},
+                                         TSeparatorCase{"Digit", "5", false, false},
+                                         TSeparatorCase{"ArabicDigit", "\u0665", false, false},
+                                         TSeparatorCase{"Superscript", "\u00b2", false, false},
+                                         TSeparatorCase{"Minus", "-", false, false},
+                                         TSeparatorCase{"Plus", "+", false, false},
+                                         TSeparatorCase{"Slash", "/", false, false},
+                                         TSeparatorCase{"Semicolon", ";", false, false},
+                                         TSeparatorCase{"Blank", " ", false, false},
+                                         TSeparatorCase{"NoBreakSpace", "\u00a0", false, false},
+                                         TSeparatorCase{"ZeroWidthSpace", "\u200b", false, false},
+                                         TSeparatorCase{"LeftToRightMark", "\u200e", false, false},
+                                         TSeparatorCase{"LineSeparator", "\u2028", false, false},
+                                         TSeparatorCase{"CombiningAcute", "\u0301", false, false},
+                                         TSeparatorCase{"PrivateUse", "\ue000", false, false}),
+                         CaseName<TSeparatorCase>);
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -102,6 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "Level 1 (Elementary), 6 equations, results as fractions, seed 17",
                  3,
                  {}},
+        // The last page of the equations exactly full: three pages, never "of 4".
+        TPdfCase{"SecondPageFull",
+                 {"--level", "1", "--count", "11", "--seed", "17"},
+                 {1, 11, 17, false, "."},
+                 "Level 1 (Elementary), 11 equations, results as fractions, seed 17",
+                 3,
+                 {}},
+        // Twelve pages of equations, then the key's second page exactly full: 14 pages.
+        TPdfCase{"KeySecondPageFull",
+                 {"--level", "1", "--count", "70", "--seed", "17"},
+                 {1, 70, 17, false, "."},
+                 "Level 1 (Elementary), 70 equations, results as fractions, seed 17",
+                 14,
+                 {}},
         TPdfCase{"KeyOverTwoPages",
                  {"--level", "2", "--count", "40", "--seed", "4000000000", "--decimal",
                   "--separator", ","},
@@ -129,7 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 3, 8, false, "."},
                  "Level 3 (Intermediate), 3 equations, results as fractions, seed 8",
                  2,
-                 {"QT_QPA_PLATFORM=offscreen"}}),
+                 {"QT_QPA_PLATFORM=offscreen"}},
+        // Named by the user but unable to start without a display: the tool picks its own.
+        TPdfCase{"PlatformThatCannotStart",
+                 {"--count", "3", "--seed", "8"},
+                 {3, 3, 8, false, "."},
+                 "Level 3 (Intermediate), 3 equations, results as fractions, seed 8",
+                 2,
+                 {"QT_QPA_PLATFORM=xcb"}}),
     CaseName<TPdfCase>);
 
 class SheetPdfLook : public PdfFolder {};
@@ -156,11 +180,26 @@ TEST_F(SheetPdfLook, EmbedsDejaVuSansAndRendersThePage) {
     EXPECT_EQ(Contents(png.string() + ".png").substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// What the test makes at "node" in its folder, and for LinkToFifo also "link", pointing to it.
+enum class TNode { None, Fifo, Socket, LinkToFifo };
+
 struct TBadFileCase {
     const char* name;
     std::string path;  // inside the test's folder
     bool needsPermissions;
+    TNode node = TNode::None;
 };
+
+void MakeSocket(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
 
 void PrintTo(const TBadFileCase& c, std::ostream* out) { *out << c.name; }
 
@@ -174,6 +213,14 @@ TEST_P(SheetPdfBadFile, IsRefusedBeforeDrawingAndLeavesNothing) {
     std::ofstream(folder_ / "locked" / "old.pdf") << "old";
     fs::permissions(folder_ / "locked" / "old.pdf", fs::perms::owner_read);
     fs::permissions(folder_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path node = folder_ / "node";
+    if (c.node == TNode::Fifo || c.node == TNode::LinkToFifo) {
+        ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+    }
+    if (c.node == TNode::Socket) {
+        ASSERT_NO_FATAL_FAILURE(MakeSocket(node));
+    }
+    if (c.node == TNode::LinkToFifo) fs::create_symlink("node", folder_ / "link");
     const std::vector<std::string> before = Listing();
 
     const std::string path = (folder_ / c.path).string();
@@ -186,6 +233,14 @@ TEST_P(SheetPdfBadFile, IsRefusedBeforeDrawingAndLeavesNothing) {
     EXPECT_NE(run.err.find("--pdf \"" + path + "\""), std::string::npos) << run.err;
     EXPECT_EQ(Listing(), before);
     EXPECT_EQ(Contents(folder_ / "locked" / "old.pdf"), "old");
+    // Never replaced by a regular file, nor the link by one.
+    if (c.node != TNode::None) {
+        EXPECT_EQ(fs::symlink_status(node).type(),
+                  c.node == TNode::Socket ? fs::file_type::socket : fs::file_type::fifo);
+    }
+    if (c.node == TNode::LinkToFifo) {
+        EXPECT_TRUE(fs::is_symlink(folder_ / "link"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SheetPdfBadFile,
@@ -193,7 +248,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SheetPdfBadFile,
                                          TBadFileCase{"Folder", "locked", false},
                                          TBadFileCase{"FolderWithSlash", "locked/", false},
                                          TBadFileCase{"ReadOnlyFolder", "locked/new.pdf", true},
-                                         TBadFileCase{"ReadOnlyFile", "locked/old.pdf", true}),
+                                         TBadFileCase{"ReadOnlyFile", "locked/old.pdf", true},
+                                         TBadFileCase{"Fifo", "node", false, TNode::Fifo},
+                                         TBadFileCase{"Socket", "node", false, TNode::Socket},
+                                         TBadFileCase{"LinkToFifo", "link", false,
+                                                      TNode::LinkToFifo}),
                          CaseName<TBadFileCase>);
 
 struct TKeepCase {
@@ -242,10 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
                               16384,
                               1,
                               {"--pdf", "sheet.pdf", "File too large"}},
-                    // Qt's minimal platform has no fonts at all.
+                    // A font configuration that knows no fonts at all.
                     TKeepCase{"FontMissing",
                               {"--count", "3", "--seed", "1"},
-                              {"QT_QPA_PLATFORM=minimal"},
+                              {"FONTCONFIG_FILE=" TARNELLO_NO_FONTS},
                               RLIM_INFINITY,
                               1,
                               {"--pdf", "DejaVu Sans"}}),

@@ -58,8 +58,14 @@ TRun RunProgram(std::string program, const Args& args, const TRunOptions& option
     const pid_t pid = fork();
     if (pid < 0) std::abort();
     if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
+        if (options.stdoutFile.empty()) {
+            dup2(out[1], STDOUT_FILENO);
+        } else {
+            const int file = open(options.stdoutFile.c_str(), O_WRONLY | O_CLOEXEC);
+            if (file < 0 || dup2(file, STDOUT_FILENO) < 0) _exit(126);
+        }
         dup2(err[1], STDERR_FILENO);
+        for (const int fd : options.closed) close(fd);
         if (options.ignoreSigpipe) std::signal(SIGPIPE, SIG_IGN);
         const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
         if (options.fileSizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0)

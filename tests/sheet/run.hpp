@@ -33,6 +33,10 @@ struct TRunOptions {
     // own, as in a cron job.
     std::vector<std::string> env;
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    // Opened for writing as the child's stdout instead of the pipe, such as /dev/full.
+    std::string stdoutFile;
+    // Descriptors the child starts with closed.
+    std::vector<int> closed;
 };
 
 // A bare program name is looked up on the PATH.

@@ -65,6 +65,50 @@ INSTANTIATE_TEST_SUITE_P(
         TTsvCase{"EqualsForm", {"--level=1", "--count=4", "--seed=11"}, {1, 4, 11, false, "."}}),
     CaseName<TTsvCase>);
 
+struct TPinnedCase {
+    const char* name;
+    Args args;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const TPinnedCase& c, std::ostream* out) { *out << c.name; }
+
+class SheetPinned : public testing::TestWithParam<TPinnedCase> {};
+
+// Written out rather than drawn in this process: an engine that lost the upper bits of a seed
+// would agree with itself, yet no longer reprint a sheet handed out before.
+TEST_P(SheetPinned, ReprintsTheSheetOfItsSeed) {
+    const TPinnedCase& c = GetParam();
+    const TRun run = RunSheet(c.args);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SheetPinned,
+    testing::Values(
+        TPinnedCase{
+            "LargestSeed",
+            {"--seed", "4294967295", "--count", "6", "--tsv"},
+            {"log₈(x + 6) = 1\t2", "log₆(-10x + 7) - log₆(-6x + 5) = log₆(-7x + 5)\t2/3; 9/14",
+             "log₂(9x + 6) = 5\t26/9", "log₈(4x + 1) - log₈(-4x + 9) = log₈(3x + 3)\t2",
+             "log₆(-7x + 5) + log₆(-4x + 1) = 1\t-1/28", "log₉(3x) = log₉(9x + 4)\tno solution"}},
+        // The same low 16 bits as the largest seed.
+        TPinnedCase{
+            "SameLow16Bits",
+            {"--seed", "4294901759", "--count", "6", "--tsv"},
+            {"log₆(9x + 6) + log₆(-8x) = 1\t-1/2; -1/6", "log₆(6) - log₆(-9x - 10) = 1\t-11/9",
+             "log₄(4x - 7) - log₄(-x + 7) = log₄(6x - 1)\t13/2", "log₅(2x - 5) = 2\t15",
+             "log₄(-6x + 6) - log₄(9) = 1\t-5", "log₄(-x + 2) = 2\t-14"}},
+        TPinnedCase{
+            "JustPast16BitsDecimalComma",
+            {"--seed", "65536", "--level", "2", "--count", "5", "--decimal", "--separator", ",",
+             "--tsv"},
+            {"log₄(-6x - 7) = log₄(7x + 6)\tno solution", "log₇(5x - 1) = 1\t1,6",
+             "log₄(-x) = 3\t-64", "log₉(10) = log₉(9x)\t1,111", "log₇(-4x + 7) = 2\t-10,5"}}),
+    CaseName<TPinnedCase>);
+
 double Number(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

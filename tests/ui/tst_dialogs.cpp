@@ -51,6 +51,7 @@ struct TRowShown {
     QStringList cells;
     bool allRed = true;
     bool anyColoured = false;
+    bool onBlack = true;  // red reads at 4.5:1 only on a near-black
 };
 
 }  // namespace
@@ -86,6 +87,13 @@ class TestDialogs : public QObject, private TWindowControls {
         } else if (!typed.isEmpty()) {
             QTest::keyClicks(edAnswer1, typed);
         }
+    }
+
+    // What Type typed, as one text: the two boxes joined as Solve joins them.
+    static QString TypedText(const QString& typed) {
+        if (typed == QLatin1String("(none)")) return QStringLiteral("no solution");
+        if (typed.isEmpty()) return QStringLiteral("?");
+        return QString(typed).replace(QLatin1Char('|'), QLatin1String("; "));
     }
 
     // The answer text Solve builds from what Type typed.
@@ -162,6 +170,8 @@ class TestDialogs : public QObject, private TWindowControls {
                     shown.allRed =
                         shown.allRed && brush.style() != Qt::NoBrush && brush.color() == clRed;
                     shown.anyColoured = shown.anyColoured || brush.style() != Qt::NoBrush;
+                    shown.onBlack = shown.onBlack && item->background().color() == clBlack &&
+                                    item->background().style() == Qt::SolidPattern;
                 }
                 rows.push_back(shown);
             }
@@ -211,11 +221,11 @@ private slots:
     void itemsInTheMenus() {
         auto* mFile = Child<QMenu>(window.get(), "mFile");
         auto* mHelp = Child<QMenu>(window.get(), "mHelp");
-        QCOMPARE(mFileReview->text(), QStringLiteral("Review series"));
+        QCOMPARE(mFileReview->text(), QStringLiteral("&Review series"));
         QCOMPARE(mFile->actions().indexOf(mFileReview), 0);
         QCOMPARE(mFile->actions().indexOf(Child<QAction>(window.get(), "mFileExit")),
                  mFile->actions().size() - 1);
-        QCOMPARE(mHelpWorked->text(), QStringLiteral("Worked solution"));
+        QCOMPARE(mHelpWorked->text(), QStringLiteral("&Worked solution"));
         QCOMPARE(mHelpWorked->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(mHelp->actions().indexOf(mHelpWorked), 0);
         QCOMPARE(mHelp->actions().indexOf(Child<QAction>(window.get(), "mHelpAbout")),
@@ -300,6 +310,9 @@ private slots:
         row("2.5 for 5/2", "half", false, "{A.}", true);
         row("6/8 for 3/4", "fraction", false, "{A2}", true);
         row("two values joined with and", "two", false, "{A} and {B}", true);
+        // Read as one value, "{A};{B}0" would lose the zero of its second value.
+        row("decimals, a zero after the second value", "decimal and integer", true, "{A};{B}0",
+            false);
     }
 
     void workedSolution() {
@@ -313,6 +326,7 @@ private slots:
             {"fraction", Solution("^-?\\d+/\\d+$")},
             {"decimal", Solution("^-?\\d+\\.\\d*[1-9]$")},
             {"two", Solution("^-?\\d+; -?\\d+$")},
+            {"decimal and integer", Solution("^-?\\d+\\.\\d+; -?\\d+$")},
             {"none", Solution("^no solution$")},
             {"rejected", RejectsARoot},
         };
@@ -346,8 +360,11 @@ private slots:
         }
         QCOMPARE(shown.steps, steps.join(QLatin1Char('\n')));
         QVERIFY(shown.steps.startsWith(Text(drawn.Equation)));
-        const QString note =
-            Text(OtherFormNote(AnswerText(typed).toStdString(), drawn.equation, drawn.Solution));
+        // The note reads the values as they were typed, and has nothing to say on a right answer.
+        const bool right = AnswerIsCorrect(AnswerText(typed).toStdString(), drawn.Solution);
+        const QString note = right ? QString()
+                                   : Text(OtherFormNote(TypedText(typed).toStdString(),
+                                                        drawn.equation, drawn.Solution));
         QCOMPARE(!note.isEmpty(), noted);
         QCOMPARE(shown.note, note);
         QCOMPARE(shown.noteVisible, noted);
@@ -396,6 +413,7 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             const bool wrong = i >= 2;
             QVERIFY2(wrong ? rows[i].allRed : !rows[i].anyColoured, qPrintable(rows[i].cells[0]));
+            QVERIFY2(!wrong || rows[i].onBlack, qPrintable(rows[i].cells[0]));
         }
 
         // The next series is reviewed alone.
@@ -406,6 +424,49 @@ private slots:
         const std::vector<TRowShown> after = OpenReview();
         QCOMPARE(after.size(), std::size_t{1});
         QCOMPARE(after[0].cells, cells(1, again, Text(again.Solution), true));
+    }
+
+    void reviewAsTyped_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("correct");
+        // {A} and {B} stand for the solution's values.
+        QTest::newRow("zeros after a whole number") << "integer"
+                                                    << "{A}.000" << true;
+        QTest::newRow("zeros after a decimal") << "decimal"
+                                               << "{A}0" << true;
+        QTest::newRow("zeros in both boxes") << "two"
+                                             << "{A}.0|{B}.00" << true;
+        QTest::newRow("two values in one box") << "two"
+                                               << "{B}.00; {A}." << true;
+        QTest::newRow("four zeros") << "integer"
+                                    << "{A}.0000" << false;
+    }
+
+    // The review shows what the learner typed, not the form it was compared in.
+    void reviewAsTyped() {
+        QFETCH(QString, shape);
+        QFETCH(QString, typed);
+        QFETCH(bool, correct);
+        const QHash<QString, TFits> shapes = {
+            {"integer", Solution("^-?\\d+$")},
+            {"decimal", Solution("^-?\\d+\\.\\d+$")},
+            {"two", Solution("^-?\\d+; -?\\d+$")},
+        };
+        Child<QAction>(window.get(), "mOptionsResultDecimal")->trigger();
+        const std::uint32_t seed = FindSeed(3, 1, shapes[shape]);
+        QVERIFY2(seed != 0, "no equation of that shape");
+        SetCount(1);
+        const TDrawnEquation drawn = Next(seed, 3, 1);
+        const QStringList values = Text(drawn.Solution).split(QStringLiteral("; "));
+        typed.replace(QLatin1String("{A}"), values[0]);
+        typed.replace(QLatin1String("{B}"), values.value(1));
+        Answer(typed);
+        QCOMPARE(edEval->text() == QLatin1String("Your answer is correct!"), correct);
+        Click(btStart);
+        const std::vector<TRowShown> rows = OpenReview();
+        QCOMPARE(rows.size(), std::size_t{1});
+        QCOMPARE(rows[0].cells.at(2), QString(typed).replace(QLatin1Char('|'), "; "));
     }
 
     void dialogsLeaveTheWindowAlone_data() {

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,8 +141,10 @@ private slots:
 
     void windowAsDesigned() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Ovasto"));
-        QCOMPARE(window->pos(), QPoint(238, 156));
         QCOMPARE(window->centralWidget()->size(), QSize(565, 398));
+        QCOMPARE(window->height(), window->menuBar()->height() + 398);
+        QCOMPARE(window->minimumSize(), window->size());
+        QCOMPARE(window->maximumSize(), window->size());
         QCOMPARE(window->centralWidget()->y(), window->menuBar()->height());
         QCOMPARE(window->menuBar()->objectName(), QStringLiteral("mMenu"));
         const Qt::WindowFlags flags = window->windowFlags();
@@ -179,7 +182,7 @@ private slots:
             QTest::newRow(name) << name << geometry << text << pixels << bold;
         };
         row("Label1", {199, 11, 167, 23}, "Logarithm Equations", 17, true);
-        row("Label3", {8, 60, 163, 23}, "Number of equations", 17, false);
+        row("Label3", {8, 60, 163, 23}, "&Number of equations", 17, false);
         row("edQuestions", {180, 56, 44, 31}, "10", 17, false);
         row("edQuestion", {8, 104, 144, 31}, "Equation 0 / 0", 17, false);
         row("edEquation", {160, 104, 396, 31}, "", 17, false);
@@ -237,24 +240,25 @@ private slots:
                       int mark) {
             QTest::newRow(name) << name << under << position << caption << mark;
         };
-        row("mFile", "mMenu", 0, "File", -1);
+        // The caption is shown without its "&", which marks the letter Alt reaches it by.
+        row("mFile", "mMenu", 0, "&File", -1);
         // After Review series, the three history items and a separator after each group.
-        row("mFileExit", "mFile", 6, "Exit", -1);
+        row("mFileExit", "mFile", 6, "E&xit", -1);
         row("mFileProgress", "mFile", 2, "&Progress", -1);
         row("mFileExport", "mFile", 3, "&Export history…", -1);
         row("mFileClear", "mFile", 4, "&Clear history…", -1);
-        row("mOptions", "mMenu", 1, "Options", -1);
-        row("mOptionsLevel", "mOptions", 0, "Level", -1);
-        row("mOptionsLevel1", "mOptionsLevel", 0, "Elementary", 0);
-        row("mOptionsLevel2", "mOptionsLevel", 1, "Simple", 0);
-        row("mOptionsLevel3", "mOptionsLevel", 2, "Intermediate", 1);
-        row("mOptionsResult", "mOptions", 1, "Results", -1);
-        row("mOptionsResultFraction", "mOptionsResult", 0, "Fraction", 1);
-        row("mOptionsResultDecimal", "mOptionsResult", 1, "Decimal", 0);
+        row("mOptions", "mMenu", 1, "&Options", -1);
+        row("mOptionsLevel", "mOptions", 0, "&Level", -1);
+        row("mOptionsLevel1", "mOptionsLevel", 0, "&Elementary", 0);
+        row("mOptionsLevel2", "mOptionsLevel", 1, "&Simple", 0);
+        row("mOptionsLevel3", "mOptionsLevel", 2, "&Intermediate", 1);
+        row("mOptionsResult", "mOptions", 1, "&Results", -1);
+        row("mOptionsResultFraction", "mOptionsResult", 0, "&Fraction", 1);
+        row("mOptionsResultDecimal", "mOptionsResult", 1, "&Decimal", 0);
         row("mOptionsWeakSpots", "mOptions", 3, "Practice &weak spots", 0);  // after a separator
         row("mOptionsKeepHistory", "mOptions", 4, "&Keep history", 1);
-        row("mHelp", "mMenu", 2, "Help", -1);
-        row("mHelpAbout", "mHelp", 2, "About", -1);  // after Worked solution and a separator
+        row("mHelp", "mMenu", 2, "&Help", -1);
+        row("mHelpAbout", "mHelp", 2, "&About", -1);  // after Worked solution and a separator
     }
 
     void menuAsDesigned() {
@@ -272,7 +276,8 @@ private slots:
         QCOMPARE(item->actionGroup(), nullptr);
     }
 
-    // The chain follows the form; Qt lets Tab enter a radio group once, arrows move inside it.
+    // The chain follows the form, each choice a stop of its own; the arrows still move between
+    // the choices.
     void tabOrder() {
         const QStringList stops = {"btStart",     "btSolve",    "rbSolOne",   "edAnswer1",
                                    "rbSolTwo",    "edAnswer21", "edAnswer22", "edSolNone",
@@ -285,17 +290,65 @@ private slots:
 
         SetCount(QStringLiteral("3"));
         Next(1, 3, 3);
+        // A choice made first must not fold the others into one stop.
+        QTest::keyClicks(edAnswer21, QStringLiteral("1"));
         btStart->setFocus();
         QStringList visited;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, QStringList({"btSolve", "rbSolOne", "edAnswer1", "edAnswer21",
-                                       "edAnswer22", "btStart"}));
+        QCOMPARE(visited, QStringList({"btSolve", "rbSolOne", "edAnswer1", "rbSolTwo", "edAnswer21",
+                                       "edAnswer22", "edSolNone", "btStart"}));
+        QStringList back;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            back << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(back, QStringList({"edSolNone", "edAnswer22", "edAnswer21"}));
+
         rbSolOne->setFocus();
         QTest::keyClick(rbSolOne, Qt::Key_Down);
         QVERIFY(rbSolTwo->hasFocus());
+        QTest::keyClick(rbSolTwo, Qt::Key_Up);
+        QVERIFY(rbSolOne->hasFocus());
+        QTest::keyClick(rbSolOne, Qt::Key_Up);
+        QVERIFY(edSolNone->hasFocus());
+    }
+
+    // The choices stay one exclusive group, whichever way a choice is made.
+    void choicesExclusive() {
+        SetCount(QStringLiteral("3"));
+        Next(1, 3, 3);
+        auto checked = [this] {
+            QStringList names;
+            for (QRadioButton* button : {rbSolOne, rbSolTwo, edSolNone}) {
+                if (button->isChecked()) names << button->objectName();
+            }
+            return names;
+        };
+        Click(edSolNone);
+        QCOMPARE(checked(), QStringList{"edSolNone"});
+        // A second click on the chosen one, or Space on it, leaves it chosen.
+        Click(edSolNone);
+        QCOMPARE(checked(), QStringList{"edSolNone"});
+        edSolNone->setFocus();
+        QTest::keyClick(edSolNone, Qt::Key_Space);
+        QCOMPARE(checked(), QStringList{"edSolNone"});
+        QTest::keyClicks(edAnswer1, QStringLiteral("2"));
+        QCOMPARE(checked(), QStringList{"rbSolOne"});
+        QTest::keyClicks(edAnswer22, QStringLiteral("3"));
+        QCOMPARE(checked(), QStringList{"rbSolTwo"});
+        edSolNone->setFocus();
+        QTest::keyClick(edSolNone, Qt::Key_Space);
+        QCOMPARE(checked(), QStringList{"edSolNone"});
+        // From a chosen one, the arrows carry the choice along as they do in a Qt group.
+        QTest::keyClick(edSolNone, Qt::Key_Down);
+        QCOMPARE(checked(), QStringList{"rbSolOne"});
+        Click(rbSolTwo);
+        QCOMPARE(checked(), QStringList{"rbSolTwo"});
+        Click(btStart);
+        QCOMPARE(checked(), QStringList());
     }
 
     void startShowsFirstEquation() {
@@ -506,6 +559,11 @@ private slots:
         row("fractions keep zeros", "integer", false, false, "{A}.0", "", "", false, false);
         row("decimals forgive a separator", "integer", true, true, "{A}.", "", "", false, true);
         row("decimals forgive three zeros", "integer", true, true, "{A}.000", "", "", false, true);
+        // {S} is the regional separator: "2," and "2,000" under a decimal comma.
+        row("decimals forgive the regional separator", "integer", true, true, "{A}{S}", "", "",
+            false, true);
+        row("decimals forgive three zeros after it", "integer", true, true, "{A}{S}000", "", "",
+            false, true);
         row("four zeros are too many", "integer", true, true, "{A}.0000", "", "", false, false);
         row("decimal", "decimal", true, true, "{A}", "", "", false, true);
         row("decimal, zeros forgiven", "decimal", true, true, "{A}000", "", "", false, true);
@@ -563,6 +621,7 @@ private slots:
         auto fill = [&](QString typed) {
             typed.replace(QLatin1String("{A,}"), QString(values[0]).replace(separator, other));
             typed.replace(QLatin1String("{A~}"), values[0].chopped(1));
+            typed.replace(QLatin1String("{S}"), separator);
             typed.replace(QLatin1String("{A}"), values[0]);
             return typed.replace(QLatin1String("{B}"), values.value(1));
         };
@@ -736,16 +795,197 @@ private slots:
         QVERIFY(btSolve->isEnabled());
     }
 
-    void exitDuringSeries() {
-        Next(1, 3, 10);
+    // Brings the window to a state of the series: "Start", "Next", "Evaluation" or "Restart".
+    void Reach(const QString& caption) const {
+        if (caption == QLatin1String("Start")) return;
+        SetCount(QStringLiteral("2"));
+        Next(1, 3, 2);
+        if (caption == QLatin1String("Next")) return;
+        Click(btSolve);
+        Next(2, 3, 2);
+        Click(btSolve);
+        if (caption == QLatin1String("Evaluation")) return;
+        Click(btStart);
+    }
+
+    // Answers the question on closing as the learner would, after looking at it.
+    static void Answer(QDialog* dialog, const QString& answer, bool& asked) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box != nullptr);
+        asked = true;
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QVERIFY(box->text().endsWith(QLatin1Char('?')));
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        QVERIFY(cancel != nullptr);
+        QCOMPARE(cancel->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+        QCOMPARE(box->defaultButton(), cancel);
+        QCOMPARE(box->escapeButton(), cancel);
+        QCOMPARE(box->buttons().size(), 2);
+        QAbstractButton* closing = box->buttons().at(box->buttons().at(0) == cancel ? 1 : 0);
+        if (answer == QLatin1String("Cancel")) {
+            cancel->click();
+        } else if (answer == QLatin1String("Close")) {
+            closing->click();
+        } else {
+            QTest::keyClick(box,
+                            answer == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        }
+    }
+
+    void closing_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        auto row = [](const char* way, const char* caption, const char* answer, bool closed) {
+            QTest::addRow("%s at %s, %s", way, caption, answer)
+                << way << caption << answer << closed;
+        };
+        for (const char* way : {"File, Exit", "close button"}) {
+            row(way, "Start", "", true);
+            row(way, "Restart", "", true);
+            row(way, "Next", "Cancel", false);
+            row(way, "Next", "Return", false);
+            row(way, "Next", "Escape", false);
+            row(way, "Next", "Close", true);
+            row(way, "Evaluation", "Cancel", false);
+            row(way, "Evaluation", "Close", true);
+        }
+    }
+
+    // A series under way is asked about before it is dropped, with Cancel the default; before
+    // the first series and once the score is out the window closes at once.
+    void closing() {
+        QFETCH(QString, way);
+        QFETCH(QString, caption);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        Reach(caption);
+        QCOMPARE(btStart->text(), caption);
+        const QString shown = edQuestion->text();
+        bool asked = false;
+        const TModalWatch dialog([&](QDialog* opened) { Answer(opened, answer, asked); });
+        if (way == QLatin1String("File, Exit")) {
+            Trigger("mFileExit");
+        } else {
+            // What the window system sends for the close button and Alt+F4.
+            QCloseEvent request;
+            QApplication::sendEvent(window->windowHandle(), &request);
+        }
+        QCOMPARE(dialog.seen, !answer.isEmpty());
+        QCOMPARE(asked, !answer.isEmpty());
+        QCOMPARE(!window->isVisible(), closed);
+        if (!closed) {
+            QCOMPARE(btStart->text(), caption);
+            QCOMPARE(edQuestion->text(), shown);
+        }
+    }
+
+    // Escape leaves the menu but not the menu bar, so Return opens File and a second Return
+    // reaches its first item that can be chosen, Progress: that must not drop the series.
+    void escapeFromMenuThenReturns() {
+        Reach(QStringLiteral("Next"));
         const TModalWatch dialog;
-        Trigger("mFileExit");
-        QVERIFY(!window->isVisible());
-        QVERIFY(!dialog.seen);
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        for (int i = 0; i < 2; ++i) {
+            QWidget* target = QApplication::activePopupWidget();
+            if (target == nullptr) target = QApplication::focusWidget();
+            if (target == nullptr) target = window.get();
+            QTest::keyClick(target, Qt::Key_Return);
+        }
+        QTRY_VERIFY(dialog.seen);
+        QCOMPARE(dialog.title, QStringLiteral("Progress"));
+        QVERIFY(window->isVisible());
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 2"));
+    }
+
+    void returnPressesSolve_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("One solution, chosen") << "rbSolOne" << true;
+        QTest::newRow("One solution, nothing chosen") << "rbSolOne" << false;
+        QTest::newRow("Two solutions") << "rbSolTwo" << true;
+        QTest::newRow("No solution") << "edSolNone" << true;
+        QTest::newRow("Solve") << "btSolve" << true;
+        QTest::newRow("Solve, nothing chosen") << "btSolve" << false;
+    }
+
+    // Return on a focused choice or on Solve presses Solve while it can be pressed, and then
+    // does nothing until the next equation.
+    void returnPressesSolve() {
+        QFETCH(QString, focus);
+        QFETCH(bool, typed);
+        SetCount(QStringLiteral("3"));
+        const TDrawnEquation drawn = Next(1, 3, 3);
+        if (typed) TypeRight(Text(drawn.Solution));
+        auto* target = Find<QWidget>(qPrintable(focus));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(edEval->text(),
+                 typed ? QStringLiteral("Your answer is correct!")
+                       : "False! Correct answer: " + ShownSolution(Text(drawn.Solution)));
+        QVERIFY(!btSolve->isEnabled());
+        QWidget* after = QApplication::focusWidget();
+        QTest::keyClick(after != nullptr ? after : window.get(), Qt::Key_Return);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        QVERIFY(!btSolve->isEnabled());
+    }
+
+    void mnemonics_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Alt+O, L, E") << "OLE"
+                                     << "mOptionsLevel1";
+        QTest::newRow("Alt+O, L, S") << "OLS"
+                                     << "mOptionsLevel2";
+        QTest::newRow("Alt+O, L, I") << "OLI"
+                                     << "mOptionsLevel3";
+        QTest::newRow("Alt+O, R, F") << "ORF"
+                                     << "mOptionsResultFraction";
+        QTest::newRow("Alt+O, R, D") << "ORD"
+                                     << "mOptionsResultDecimal";
+        QTest::newRow("Alt+H, A") << "HA"
+                                  << "mHelpAbout";
+        QTest::newRow("Alt+F, X") << "FX"
+                                  << "mFileExit";
+    }
+
+    // Every menu and item is reached from the keyboard: Alt and the menu's letter, then the
+    // letters of the items.
+    void mnemonics() {
+        QFETCH(QString, keys);
+        QFETCH(QString, item);
+        QSignalSpy triggered(Find<QAction>(qPrintable(item)), &QAction::triggered);
+        const TModalWatch dialog;
+        QTest::keyClick(window.get(), keys.at(0).toLatin1(), Qt::AltModifier);
+        for (const QChar key : keys.mid(1)) {
+            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            QTest::keyClick(QApplication::activePopupWidget(), key.toLower().toLatin1());
+        }
+        QTRY_COMPARE(triggered.size(), 1);
+    }
+
+    // Alt+N reaches the count box, which Tab passes over.
+    void countBoxByMnemonic() {
+        Click(btStart);
+        QVERIFY(!edQuestions->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(edQuestions->hasFocus());
+        QCOMPARE(Find<QLabel>("Label3")->buddy(), edQuestions);
+        QVERIFY(!(edQuestions->focusPolicy() & Qt::TabFocus));
     }
 
     // Return answers, then moves on; a second Return never scores an equation unseen.
     void keyboardLoop() {
+        // Before the first series, Return in an answer box starts nothing.
+        QTest::keyClick(edAnswer1, Qt::Key_Return);
+        QCOMPARE(btStart->text(), QStringLiteral("Start"));
+
         SetCount(QStringLiteral("2"));
         edQuestions->setFocus();
         TDrawnEquation drawn = Prepare(1, 3, 2);
@@ -772,6 +1012,11 @@ private slots:
         QCOMPARE(btStart->text(), QStringLiteral("Evaluation"));
         QTest::keyClick(edAnswer1, Qt::Key_Return);
         VerifyEvaluation(QStringLiteral("Correct answers = 2; Success = 100%"), clLime);
+        // The score stays until the learner asks for a new series.
+        for (QLineEdit* box : {edAnswer1, edAnswer21, edAnswer22}) {
+            QTest::keyClick(box, Qt::Key_Return);
+            VerifyEvaluation(QStringLiteral("Correct answers = 2; Success = 100%"), clLime);
+        }
 
         drawn = Prepare(3, 3, 2);
         QTest::keyClick(edQuestions, Qt::Key_Return);

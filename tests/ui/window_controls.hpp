@@ -19,12 +19,9 @@
 #include <string>
 #include <utility>
 
+#include "colours.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/random.hpp"
-
-inline const QColor clLime(0, 255, 0);
-inline const QColor clYellow(255, 255, 0);
-inline const QColor clRed(255, 0, 0);
 
 inline QString Text(const std::string& text) { return QString::fromStdString(text); }
 
