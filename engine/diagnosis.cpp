@@ -553,6 +553,7 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation, std::str
     }
 
     std::vector<TTyped> asked;
+    asked.reserve(written.size());
     for (const std::string& text : written) asked.push_back(ReadTyped(text));
 
     if (answer == "?") {

@@ -18,8 +18,10 @@
 # works in `||` as well as under `set -e`.
 
 xvfb_helper=$(realpath "${BASH_SOURCE[0]}")
-# The form's client area; the window is taller by its menu bar.
+# The form's client area; the window is taller by its menu bar above it and by its status bar
+# below it, whose height the window fixes.
 xvfb_client_height=398
+xvfb_status_height=60
 # Anti-aliased text gives many shades; an empty box, its frame and its fill only a few.
 xvfb_text_colours=40
 
@@ -81,7 +83,7 @@ xvfb_find_window() {
         return 1
     fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    menu=$((HEIGHT - xvfb_client_height))
+    menu=$((HEIGHT - xvfb_client_height - xvfb_status_height))
     if [ "$menu" -lt 10 ] || [ "$menu" -gt 40 ]; then
         echo "The window is $HEIGHT high: no room for a menu bar above the form." >&2
         return 1

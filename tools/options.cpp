@@ -103,11 +103,21 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                                                 "equations with room to work, then the answer "
                                                 "key on a page of its own. Not with --tsv."),
                                  QStringLiteral("FILE"));
+    const QCommandLineOption worked(QStringLiteral("worked"),
+                                    QStringLiteral("The answer key shows each equation's worked "
+                                                   "solution; with --tsv each step follows as "
+                                                   "one more field."));
+    const QCommandLineOption students(QStringLiteral("students"),
+                                      QStringLiteral("A class: N sheets, 1 to 500, drawn from the "
+                                                     "seed, each naming the seed that prints it "
+                                                     "again alone, then one answer key for all. "
+                                                     "Not with --tsv."),
+                                      QStringLiteral("N"));
     // Not addHelpOption(): it also offers --help-all, for the options of a toolkit that this tool
     // takes none of.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));
-    parser.addOptions({level, count, seed, decimal, separator, tsv, pdf, help});
+    parser.addOptions({level, count, seed, decimal, separator, tsv, pdf, worked, students, help});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -130,6 +140,11 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     }
     if (parser.isSet(pdf) && parser.isSet(tsv)) {
         Complain(QStringLiteral("--pdf and --tsv cannot be used together"));
+        return BadInput;
+    }
+
+    if (parser.isSet(students) && parser.isSet(tsv)) {
+        Complain(QStringLiteral("--students and --tsv cannot be used together"));
         return BadInput;
     }
 
@@ -164,6 +179,13 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                           "one visible character other than a digit, a blank, \"-\", \"+\", "
                           "\"/\" or \";\"");
     }
+    if (parser.isSet(students)) {
+        const QString studentsText = parser.value(students);
+        const auto studentsValue = WholeNumber(studentsText, 1, MostStudents);
+        if (!studentsValue) return Refuse(students, studentsText, "a whole number from 1 to 500");
+        sheet.students = static_cast<std::int32_t>(*studentsValue);
+    }
+    sheet.worked = parser.isSet(worked);
     sheet.decimal = parser.isSet(decimal);
     sheet.separator = separatorText.toStdString();
 

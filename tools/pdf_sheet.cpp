@@ -11,37 +11,40 @@
 #include <QPdfWriter>
 #include <QRectF>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "tarnello/lines.hpp"
 #include "tarnello/version.hpp"
 
 namespace tarnello_sheet {
 
 namespace {
 
-// Millimetres. Every equation gets a block of the same height, so the number of pages follows
-// from the count alone and each footer can name it before the later pages are drawn.
-constexpr int PageMm = 297;
-constexpr int MarginMm = 15;
-constexpr int FooterMm = 10;
-constexpr int BodyMm = PageMm - 2 * MarginMm - FooterMm;
-constexpr int TitleMm = 24;
-constexpr int EquationMm = 40;  // the equation and the room to work it out below
-constexpr int KeyTitleMm = 14;
-constexpr int AnswerMm = 7;
+// Millimetres. A page holds as many equations as leave each the room to work below it, and
+// shares what is left over among them, so that no page ends in an empty strip.
+constexpr double PageMm = 297;
+constexpr double MarginMm = 12;
+constexpr double FooterMm = 8;
+constexpr double BodyMm = PageMm - 2 * MarginMm - FooterMm;
+constexpr double TitleMm = 22;
+constexpr double LearnerMm = 7;  // the line that names the learner of a class's sheet
+constexpr double WorkMm = 35;    // the least an equation gets: its line and the room to work
+constexpr double KeyTitleMm = 14;
+constexpr double AnswerMm = 7;
+constexpr double StepMm = 5;
+constexpr double StepIndentMm = 4;  // of a step's further lines
+constexpr double StepGapMm = 2;     // below the last step of an answer
 constexpr int Dpi = 300;
-
-// Pages for n blocks when the first page also holds a title.
-std::int64_t Pages(std::int64_t n, int titleMm, int blockMm) {
-    const std::int64_t first = (BodyMm - titleMm) / blockMm;
-    const std::int64_t rest = BodyMm / blockMm;
-    return n <= first ? 1 : 1 + (n - first + rest - 1) / rest;
-}
 
 QFont SheetFont(double points, bool bold = false) {
     // Named, because a fallback font may lack the subscript digits and draw boxes in silence.
@@ -73,99 +76,209 @@ QString NonRegularKind(const QString& path) {
     }
 }
 
-double Mm(int length) { return length * Dpi / 25.4; }
+double Mm(double length) { return length * Dpi / 25.4; }
 
-// The pages of one sheet, drawn onto a painter that is open on the writer.
+// A step in lines of at most width, broken only between expressions.
+QStringList StepLines(const std::string& step, const QFontMetricsF& metrics, double width,
+                      double indent) {
+    QStringList lines;
+    for (const std::string& line : tarnello_u1::BreakBetweenExpressions(
+             step, width, indent, [&metrics](std::string_view piece) {
+                 return metrics.horizontalAdvance(
+                     QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+             }))
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+// The pages of a sheet, or of a class's sheets and their one key, drawn onto a painter that is
+// open on the writer. Drawn twice: the first time only counts the pages, so that every footer
+// can name the last.
 class TPdfLayout {
 public:
     TPdfLayout(const TSheet& sheet, QPdfWriter& writer, QPainter& painter)
-        : sheet_(sheet),
-          writer_(writer),
-          painter_(painter),
-          width_(writer.width()),
-          pages_(Pages(sheet.count, TitleMm, EquationMm) +
-                 Pages(sheet.count, KeyTitleMm, AnswerMm)) {}
+        : sheet_(sheet), writer_(writer), painter_(painter), width_(writer.width()) {}
 
     // False when the writer failed to start a page.
     bool Draw() {
-        Heading(QStringLiteral("Tarnello worksheet"));
-        QString description = QString::fromStdString(Description(sheet_));
-        description[0] = description[0].toUpper();
-        painter_.setFont(descriptionFont_);
-        // Wrapped rather than run past the margin: the longest count, seed and separator give a
-        // line wider than the page.
-        painter_.drawText(QRectF(0, Mm(10), width_, Mm(12)),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, description);
-        Blocks(false, TitleMm);
-
-        written_ = NextPage() && written_;
-        Heading(QStringLiteral("Answer key"));
-        Blocks(true, KeyTitleMm);
+        drawing_ = false;
+        Pages();
+        pages_ = page_;
+        page_ = 1;
+        drawing_ = true;
+        Pages();
         Footer();
         return written_;
     }
 
 private:
-    void Heading(const QString& text) {
-        painter_.setFont(titleFont_);
-        painter_.drawText(QRectF(0, 0, width_, Mm(10)), Qt::AlignLeft | Qt::AlignTop, text);
+    void Pages() {
+        if (sheet_.students == 0) {
+            footer_ = QStringLiteral("Tarnello worksheet · seed %1").arg(sheet_.seed);
+            Equations(sheet_, TitleMm);
+        } else {
+            const std::vector<std::uint32_t> seeds = LearnerSeeds(sheet_);
+            for (std::size_t k = 0; k < seeds.size(); ++k) {
+                if (k > 0) NextPage();
+                const TSheet learner = LearnerSheet(sheet_, seeds[k]);
+                footer_ = QStringLiteral("Tarnello worksheet · seed %1 · learner %2 of %3")
+                              .arg(seeds[k])
+                              .arg(k + 1)
+                              .arg(sheet_.students);
+                Text(QRectF(0, Mm(TitleMm), width_, Mm(LearnerMm)), descriptionFont_,
+                     QStringLiteral("Learner %1 of %2, class seed %3")
+                         .arg(k + 1)
+                         .arg(sheet_.students)
+                         .arg(sheet_.seed));
+                Equations(learner, TitleMm + LearnerMm);
+            }
+        }
+
+        NextPage();
+        if (sheet_.students == 0) {
+            Heading(QStringLiteral("Answer key"));
+            top_ = KeyTitleMm;
+            Answers(sheet_);
+        } else {
+            footer_ = QStringLiteral("Tarnello answer key · class seed %1").arg(sheet_.seed);
+            Heading(QStringLiteral("Answer key, class seed %1").arg(sheet_.seed));
+            top_ = KeyTitleMm;
+            const std::vector<std::uint32_t> seeds = LearnerSeeds(sheet_);
+            for (std::size_t k = 0; k < seeds.size(); ++k) {
+                // A learner's heading stays with at least the first answer below it.
+                Room(LearnerMm + AnswerMm);
+                Text(QRectF(0, Mm(top_), width_, Mm(LearnerMm)), answerTitleFont_,
+                     QStringLiteral("Learner %1 of %2, seed %3")
+                         .arg(k + 1)
+                         .arg(sheet_.students)
+                         .arg(seeds[k]));
+                top_ += LearnerMm;
+                Answers(LearnerSheet(sheet_, seeds[k]));
+                top_ += StepGapMm;
+            }
+        }
     }
 
-    // The numbered equations, or with key their solutions, from topMm of the current page on.
-    void Blocks(bool key, int topMm) {
-        const QFont& font = key ? answerFont_ : equationFont_;
-        const int blockMm = key ? AnswerMm : EquationMm;
-        const QString widest = QString::number(sheet_.count) + u'.';
-        const double numberWidth = QFontMetricsF(font, &writer_).horizontalAdvance(widest);
+    // The title and the numbered equations of one sheet, with titleMm above the first.
+    void Equations(const TSheet& sheet, double titleMm) {
+        Heading(QStringLiteral("Tarnello worksheet"));
+        QString description = QString::fromStdString(Description(sheet));
+        description[0] = description[0].toUpper();
+        // Wrapped rather than run past the margin: the longest count, seed and separator give a
+        // line wider than the page.
+        Text(QRectF(0, Mm(10), width_, Mm(12)), descriptionFont_, description, Qt::AlignLeft,
+             Qt::TextWordWrap);
+
+        const QString widest = QString::number(sheet.count) + u'.';
+        const double numberWidth = QFontMetricsF(equationFont_, &writer_).horizontalAdvance(widest);
         const double textLeft = numberWidth + Mm(2);
-        painter_.setFont(font);
-        ForEachEquation(sheet_, [&](std::int64_t number, const std::string& equation,
-                                    const std::string& solution) {
-            if (topMm + blockMm > BodyMm) {
-                written_ = NextPage() && written_;
-                painter_.setFont(font);
-                topMm = 0;
+        double top = titleMm;
+        double blockMm = Block(BodyMm - titleMm);
+        ForEachEquation(sheet,
+                        [&](std::int64_t number, const std::string& equation, const std::string&) {
+                            if (top + blockMm > BodyMm + 0.001) {
+                                NextPage();
+                                top = 0;
+                                blockMm = Block(BodyMm);
+                            }
+                            Text(QRectF(0, Mm(top), numberWidth, Mm(blockMm)), equationFont_,
+                                 QString::number(number) + u'.', Qt::AlignRight);
+                            Text(QRectF(textLeft, Mm(top), width_ - textLeft, Mm(blockMm)),
+                                 equationFont_, QString::fromStdString(equation));
+                            top += blockMm;
+                            return true;
+                        });
+    }
+
+    // The height of each equation on a page whose equations have roomMm between them.
+    static double Block(double roomMm) {
+        const double fits = std::max(1.0, std::floor(roomMm / WorkMm));
+        return roomMm / fits;
+    }
+
+    // The numbered solutions of one sheet from top_ on, and with --worked the steps of each.
+    void Answers(const TSheet& sheet) {
+        const QString widest = QString::number(sheet.count) + u'.';
+        const QFontMetricsF metrics(stepFont_, &writer_);
+        const double numberWidth = QFontMetricsF(answerFont_, &writer_).horizontalAdvance(widest);
+        const double textLeft = numberWidth + Mm(2);
+        const double stepWidth = width_ - textLeft;
+        ForEachDrawn(sheet, [&](std::int64_t number, const tarnello_u1::TDrawnEquation& drawn) {
+            std::vector<QStringList> steps;
+            double heightMm = AnswerMm;
+            if (sheet.worked) {
+                for (const std::string& step : Steps(drawn)) {
+                    steps.push_back(StepLines(step, metrics, stepWidth, Mm(StepIndentMm)));
+                    heightMm += StepMm * static_cast<double>(steps.back().size());
+                }
+                heightMm += StepGapMm;
             }
-            const double top = Mm(topMm);
-            painter_.drawText(QRectF(0, top, numberWidth, Mm(blockMm)),
-                              Qt::AlignRight | Qt::AlignTop, QString::number(number) + u'.');
-            painter_.drawText(QRectF(textLeft, top, width_ - textLeft, Mm(blockMm)),
-                              Qt::AlignLeft | Qt::AlignTop,
-                              QString::fromStdString(key ? solution : equation));
-            topMm += blockMm;
+            Room(heightMm);
+            Text(QRectF(0, Mm(top_), numberWidth, Mm(AnswerMm)), answerFont_,
+                 QString::number(number) + u'.', Qt::AlignRight);
+            Text(QRectF(textLeft, Mm(top_), width_ - textLeft, Mm(AnswerMm)), answerFont_,
+                 QString::fromStdString(drawn.Solution));
+            double top = top_ + AnswerMm;
+            for (const QStringList& lines : steps) {
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    const double left = textLeft + (i == 0 ? 0 : Mm(StepIndentMm));
+                    Text(QRectF(left, Mm(top), width_ - left, Mm(StepMm)), stepFont_, lines[i]);
+                    top += StepMm;
+                }
+            }
+            top_ += heightMm;
             return true;
         });
     }
 
+    // A new page unless heightMm still fits below top_.
+    void Room(double heightMm) {
+        if (top_ + heightMm <= BodyMm + 0.001) return;
+        NextPage();
+        top_ = 0;
+    }
+
+    void Heading(const QString& text) { Text(QRectF(0, 0, width_, Mm(10)), titleFont_, text); }
+
+    void Text(const QRectF& place, const QFont& font, const QString& text,
+              Qt::Alignment align = Qt::AlignLeft, int flags = 0) {
+        if (!drawing_) return;
+        painter_.setFont(font);
+        painter_.drawText(place, static_cast<int>(align | Qt::AlignTop) | flags, text);
+    }
+
     void Footer() {
+        if (!drawing_) return;
         painter_.setFont(footerFont_);
         painter_.setPen(Qt::darkGray);
         painter_.drawText(QRectF(0, Mm(BodyMm), width_, Mm(FooterMm)),
                           Qt::AlignHCenter | Qt::AlignBottom,
-                          QStringLiteral("Tarnello worksheet · seed %1 · page %2 of %3")
-                              .arg(sheet_.seed)
-                              .arg(page_)
-                              .arg(pages_));
+                          QStringLiteral("%1 · page %2 of %3").arg(footer_).arg(page_).arg(pages_));
         painter_.setPen(Qt::black);
     }
 
-    bool NextPage() {
+    void NextPage() {
         Footer();
         ++page_;
-        return writer_.newPage();
+        if (drawing_) written_ = writer_.newPage() && written_;
     }
 
     const TSheet& sheet_;
     QPdfWriter& writer_;
     QPainter& painter_;
     const double width_;
-    const std::int64_t pages_;
+    bool drawing_ = false;
+    std::int64_t pages_ = 0;
     std::int64_t page_ = 1;
+    double top_ = 0;  // of the key's next entry on its page
+    QString footer_;
     bool written_ = true;
     const QFont titleFont_ = SheetFont(16, true);
     const QFont descriptionFont_ = SheetFont(10.5);
     const QFont equationFont_ = SheetFont(13);
     const QFont answerFont_ = SheetFont(12);
+    const QFont answerTitleFont_ = SheetFont(12, true);
+    const QFont stepFont_ = SheetFont(9.5);
     const QFont footerFont_ = SheetFont(9);
 };
 
@@ -213,7 +326,10 @@ int WritePdf(const TSheet& sheet, const QString& path) {
                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                      QPageLayout::Millimeter));
     writer.setResolution(Dpi);
-    writer.setTitle(QStringLiteral("Tarnello worksheet, seed %1").arg(sheet.seed));
+    writer.setTitle(
+        sheet.students == 0
+            ? QStringLiteral("Tarnello worksheet, seed %1").arg(sheet.seed)
+            : QStringLiteral("Tarnello worksheets of a class, class seed %1").arg(sheet.seed));
     writer.setCreator(QStringLiteral("tarnello-sheet " TARNELLO_VERSION));
     QPainter painter;
     if (!painter.begin(&writer)) return cannot(file.errorString(), WriteError);

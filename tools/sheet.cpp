@@ -5,6 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <random>
+
+#include "tarnello/explain.hpp"
 
 namespace tarnello_sheet {
 
@@ -19,6 +22,23 @@ std::string Description(const TSheet& sheet) {
     return text;
 }
 
+std::vector<std::uint32_t> LearnerSeeds(const TSheet& sheet) {
+    std::mt19937 fan(sheet.seed);
+    std::vector<std::uint32_t> seeds(static_cast<std::size_t>(sheet.students));
+    for (std::uint32_t& seed : seeds) seed = static_cast<std::uint32_t>(fan());
+    return seeds;
+}
+
+TSheet LearnerSheet(const TSheet& sheet, std::uint32_t seed) {
+    TSheet learner = sheet;
+    learner.seed = seed;
+    learner.students = 0;
+    return learner;
+}
+
+std::vector<std::string> Steps(const tarnello_u1::TDrawnEquation& drawn) {
+    return tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
+}
 namespace {
 
 bool Escaped(char32_t c) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnello_sheet {
 
@@ -20,32 +21,70 @@ std::string Numbered(std::int64_t i, std::size_t width, std::string_view text) {
     return line;
 }
 
+// The numbered equations of one sheet, or with key their solutions, and with worked the steps
+// of each below its solution, indented under it.
+bool Series(const TSheet& sheet, bool key) {
+    const std::size_t width = std::to_string(sheet.count).size();
+    const std::string indent(width + 2, ' ');
+    return ForEachDrawn(sheet, [&](std::int64_t number, const tarnello_u1::TDrawnEquation& drawn) {
+        if (!Emit(Numbered(number, width, key ? drawn.Solution : drawn.Equation), false))
+            return false;
+        if (!key || !sheet.worked) return true;
+        std::string steps;
+        for (const std::string& step : Steps(drawn)) steps.append(indent).append(step) += '\n';
+        return Emit(steps, false);
+    });
+}
+
+std::string Learner(std::size_t k, const TSheet& sheet) {
+    return "Learner " + std::to_string(k + 1) + " of " + std::to_string(sheet.students) +
+           ", class seed " + std::to_string(sheet.seed);
+}
+
 }  // namespace
 
 // Each line is flushed: `--tsv | head` gets its lines at once, and the longest series ends as
 // soon as the reader goes away.
 int WriteTsv(const TSheet& sheet) {
     std::string line;
-    const bool written = ForEachEquation(
-        sheet, [&line](std::int64_t, const std::string& equation, const std::string& solution) {
-            line.assign(equation).append(1, '\t').append(solution).append(1, '\n');
+    const bool written =
+        ForEachDrawn(sheet, [&](std::int64_t, const tarnello_u1::TDrawnEquation& drawn) {
+            line.assign(drawn.Equation).append(1, '\t').append(drawn.Solution);
+            if (sheet.worked) {
+                for (const std::string& step : Steps(drawn)) line.append(1, '\t').append(step);
+            }
+            line += '\n';
             return Emit(line, true);
         });
     return written ? 0 : WriteFailed();
 }
 
 int WriteWorksheet(const TSheet& sheet) {
-    if (!Emit("Tarnello worksheet: " + Description(sheet) + "\n\n", false)) return WriteFailed();
+    if (sheet.students == 0) {
+        if (!Emit("Tarnello worksheet: " + Description(sheet) + "\n\n", false) ||
+            !Series(sheet, false) || !Emit("\nAnswer key\n\n", false) || !Series(sheet, true))
+            return WriteFailed();
+        return std::fflush(stdout) == 0 ? 0 : WriteFailed();
+    }
 
-    const std::size_t width = std::to_string(sheet.count).size();
-    for (const bool key : {false, true}) {
-        if (key && !Emit("\nAnswer key\n\n", false)) return WriteFailed();
-        const bool written =
-            ForEachEquation(sheet, [key, width](std::int64_t number, const std::string& equation,
-                                                const std::string& solution) {
-                return Emit(Numbered(number, width, key ? solution : equation), false);
-            });
-        if (!written) return WriteFailed();
+    // A class: each learner's sheet under its own title, then one key for all of them.
+    const std::vector<std::uint32_t> seeds = LearnerSeeds(sheet);
+    for (std::size_t k = 0; k < seeds.size(); ++k) {
+        const TSheet learner = LearnerSheet(sheet, seeds[k]);
+        if (!Emit(std::string(k == 0 ? "" : "\n") + "Tarnello worksheet: " + Description(learner) +
+                      "\n" + Learner(k, sheet) + "\n\n",
+                  false) ||
+            !Series(learner, false))
+            return WriteFailed();
+    }
+    if (!Emit("\nAnswer key, class seed " + std::to_string(sheet.seed) + "\n", false))
+        return WriteFailed();
+    for (std::size_t k = 0; k < seeds.size(); ++k) {
+        const TSheet learner = LearnerSheet(sheet, seeds[k]);
+        if (!Emit("\n" + Learner(k, sheet) + ", seed " + std::to_string(seeds[k]) + "\n\n",
+                  false) ||
+            !Series(learner, true))
+            return WriteFailed();
     }
     return std::fflush(stdout) == 0 ? 0 : WriteFailed();
 }

@@ -25,6 +25,8 @@ TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
             entry.answer ? QString::fromStdString(*entry.answer) : QStringLiteral("not answered"),
             QString::fromStdString(entry.solution),
             entry.correct ? QStringLiteral("correct") : QStringLiteral("wrong"),
+            entry.hints > 0 ? QString::number(entry.hints) : QString(),
+            QString::fromStdString(entry.diagnosis),
         };
         for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -33,6 +35,8 @@ TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
                 item->setForeground(clRed);
                 item->setBackground(clBlack);
             }
+            // A diagnosis runs longer than its column shows.
+            if (column == static_cast<int>(cells.size()) - 1) item->setToolTip(cells[column]);
             table->setItem(row, column, item);
         }
         ++row;

@@ -10,7 +10,8 @@ namespace Ui {
 class TFREVIEW;
 }
 
-// The series just finished as a table, one row an equation, the wrong ones in red.
+// The series just finished as a table, one row an equation, the wrong ones in red, with the
+// hints taken for each and what went wrong in each wrong answer.
 class TfReview : public QDialog {
 public:
     explicit TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent = nullptr);

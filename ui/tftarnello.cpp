@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -18,14 +20,17 @@
 #include <functional>
 #include <utility>
 
+#include "brokentext.hpp"
 #include "colours.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
+#include "tarnello/hints.hpp"
 #include "tarnello/random.hpp"
 #include "tarnello/version.hpp"
 #include "terrordialog.hpp"
+#include "tfhints.hpp"
 #include "tfreview.hpp"
 #include "tfworked.hpp"
 #include "ui_tftarnello.h"
@@ -63,6 +68,23 @@ protected:
             const auto* input = static_cast<QInputMethodEvent*>(event);
             if (!TypableInCount(input->commitString())) return true;
         }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Three lines of the diagnosis at 14 pixels with their spacing; the scripts that drive the real
+// window under Xvfb know the window's height from it.
+constexpr int StatusBarHeight = 60;
+
+// Hovering a menu item sends the window status tips, empty ones for our items, and each would
+// replace the diagnosis in the status bar; none of our items has a tip to show.
+class TKeepStatusMessage : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::StatusTip) return true;
         return QObject::eventFilter(watched, event);
     }
 };
@@ -166,6 +188,29 @@ TfTarnello::TfTarnello(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The bar draws its message on one line and cuts a long one off; this label shows the same
+    // message on up to three lines instead, over the whole width of the bar, broken between
+    // expressions. The worked solution and the review hold it whole whatever its length.
+    laDiagnosis = new QLabel(ui->sbStatus);
+    laDiagnosis->setObjectName(QStringLiteral("laDiagnosis"));
+    laDiagnosis->setAccessibleName(QStringLiteral("Diagnosis"));
+    laDiagnosis->setTextFormat(Qt::PlainText);
+    laDiagnosis->setIndent(6);
+    laDiagnosis->setAutoFillBackground(true);
+    laDiagnosis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont small = laDiagnosis->font();
+    small.setPixelSize(14);
+    laDiagnosis->setFont(small);
+    ui->sbStatus->addPermanentWidget(laDiagnosis, 1);
+    ui->sbStatus->setFixedHeight(StatusBarHeight);
+    connect(ui->sbStatus, &QStatusBar::messageChanged, laDiagnosis, [this](const QString& message) {
+        const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
+        laDiagnosis->setText(
+            BrokenText(message.toStdString(), laDiagnosis->fontMetrics(), width).join('\n'));
+        laDiagnosis->setToolTip(message);
+    });
+    installEventFilter(new TKeepStatusMessage(this));
+    fHints = new TfHints(this);
 
     // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
     // tenth wider than the face the form was measured in: at 94% its captions fit their places.
@@ -222,6 +267,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->mFileProgress, &QAction::triggered, &TfTarnello::mFileProgressClick);
     Connect(ui->mFileExport, &QAction::triggered, &TfTarnello::mFileExportClick);
     Connect(ui->mFileClear, &QAction::triggered, &TfTarnello::mFileClearClick);
+    Connect(ui->mHelpHint, &QAction::triggered, &TfTarnello::mHelpHintClick);
     Connect(ui->btStart, &QPushButton::clicked, &TfTarnello::btStartClick);
     Connect(ui->btSolve, &QPushButton::clicked, &TfTarnello::btSolveClick);
     Connect(ui->edAnswer1, &QLineEdit::textChanged, &TfTarnello::edAnswer1Change);
@@ -369,7 +415,8 @@ void TfTarnello::mHelpAboutClick(QObject*) {
 void TfTarnello::btStartClick(QObject*) {
     const QString caption = ui->btStart->text();
     if (caption == QLatin1String("Next") && ui->btSolve->isEnabled()) {
-        history.PassedOver(KeepHistory());
+        history.PassedOver(series.Entries().empty() ? 0 : series.Entries().back().hints,
+                           KeepHistory());
     }
     if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
         const std::int32_t count = CountFromText(Text(ui->edQuestions));
@@ -389,6 +436,9 @@ void TfTarnello::btStartClick(QObject*) {
         BeginHistory();
     }
     ui->mHelpWorked->setEnabled(false);
+    ui->mHelpHint->setEnabled(false);
+    ui->sbStatus->clearMessage();
+    fHints->hide();
 
     // Clearing a box reaches its change handler, which selects a radio button: deselect after.
     ui->edAnswer1->clear();
@@ -412,6 +462,7 @@ void TfTarnello::btStartClick(QObject*) {
         history.Shown(eqShown.kind, sEquation, sSolution, Decimal(), DecimalSeparator());
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
+        ui->mHelpHint->setEnabled(true);
         ui->edAnswer1->setFocus();
     } else {
         ShowEvaluation();
@@ -430,6 +481,7 @@ void TfTarnello::ShowEvaluation() {
     ui->btStart->setText(QStringLiteral("Restart"));
     // An equation passed over with Next is not scored once the score is out.
     ui->btSolve->setEnabled(false);
+    ui->mHelpHint->setEnabled(false);
     ui->mFileReview->setEnabled(true);
     history.End(iCorrect, KeepHistory());
 }
@@ -450,13 +502,15 @@ void TfTarnello::btSolveClick(QObject*) {
     sSolution2 = SwappedSolution(sSolution);
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
-    series.Answered(sTyped, correct);
+    const TDiagnosis diagnosis = correct ? TDiagnosis{} : Diagnose(sAnswer, eqShown, sWritten);
+    series.Answered(sTyped, correct, diagnosis.text);
     // Stored before the verdict shows, so that what the learner has seen judged is kept.
-    std::optional<QString> mistake;
-    if (!correct) {
-        mistake = QString::fromUtf8(MistakeName(Diagnose(sAnswer, eqShown, sSolution).kind));
-    }
-    history.Answered(sTyped, correct, std::move(mistake), KeepHistory());
+    history.Answered(sTyped, correct,
+                     correct
+                         ? std::nullopt
+                         : std::optional<QString>(QString::fromUtf8(MistakeName(diagnosis.kind))),
+                     series.Entries().back().hints, KeepHistory());
+    if (!diagnosis.text.empty()) ui->sbStatus->showMessage(Text(diagnosis.text));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
@@ -468,6 +522,7 @@ void TfTarnello::btSolveClick(QObject*) {
     }
 
     ui->btSolve->setEnabled(false);
+    ui->mHelpHint->setEnabled(false);
     if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
     ui->mHelpWorked->setEnabled(true);
     TellHistory();
@@ -484,8 +539,16 @@ void TfTarnello::mHelpWorkedClick(QObject*) {
     const std::string note = AnswerIsCorrect(sAnswer, sWritten)
                                  ? std::string()
                                  : OtherFormNote(sTyped, eqShown, sWritten);
-    TfWorked dialog(WorkedSolution(eqShown, sWritten), note, this);
+    TfWorked dialog(series.Entries().back().diagnosis, WorkedSolution(eqShown, sWritten), note,
+                    this);
     dialog.exec();
+}
+
+// Each press adds the next hint; once all are out it only brings the panel back.
+void TfTarnello::mHelpHintClick(QObject*) {
+    const std::array<std::string, 3> hints = Hints(eqShown);
+    const int taken = series.Hinted(static_cast<int>(hints.size()));
+    fHints->ShowHints({hints.begin(), hints.begin() + taken});
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }

@@ -12,6 +12,9 @@
 #include "tseriesrecord.hpp"
 #include "twindowhistory.hpp"
 
+class QLabel;
+class TfHints;
+
 namespace Ui {
 class TFTARNELLO;
 }
@@ -55,6 +58,7 @@ private:
     void mFileProgressClick(QObject* sender);
     void mFileExportClick(QObject* sender);
     void mFileClearClick(QObject* sender);
+    void mHelpHintClick(QObject* sender);
 
     // The keyboard loop: Return answers, then moves on.
     void edAnswerReturn(QObject* sender);
@@ -99,6 +103,10 @@ private:
     // practice, the weight of each kind, drawn when the series starts.
     TWindowHistory history;
     std::optional<std::array<std::int32_t, 4>> weakSpots;
+    // Owned by the window through Qt's parent: the status bar's view of its message, and the
+    // hints of the shown equation.
+    QLabel* laDiagnosis = nullptr;
+    TfHints* fHints = nullptr;
 };
 
 // Where a window of the outer size goes: at the place given, moved just enough to lie inside the

@@ -1,19 +1,40 @@
 #include "tfworked.hpp"
 
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "brokentext.hpp"
 #include "ui_tfworked.h"
 
-TfWorked::TfWorked(const std::vector<std::string>& steps, const std::string& note, QWidget* parent)
+TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>& steps,
+                   const std::string& note, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFWORKED>()) {
     ui->setupUi(this);
     // Designer keeps font sizes in points; the window beside it is drawn in pixels.
     QFont face = font();
     face.setPixelSize(15);
     setFont(face);
+    QFont bold = ui->laDiagnosis->font();
+    bold.setBold(true);
+    ui->laDiagnosis->setFont(bold);
 
+    // The equation heads the steps, which are numbered from 1. A step is one line however long:
+    // an expression cut in two reads as two wrong ones.
     QStringList lines;
-    for (const std::string& step : steps) lines << QString::fromStdString(step);
-    ui->edSteps->setPlainText(lines.join(QLatin1Char('\n')));
-    ui->laNote->setText(QString::fromStdString(note));
+    for (const std::string& step : steps) {
+        lines << (lines.isEmpty() ? QString() : QStringLiteral("%1. ").arg(lines.size())) +
+                     QString::fromStdString(step);
+    }
+    ui->laSteps->setText(lines.join(QLatin1Char('\n')));
+
+    // The sentences around the steps take their width, or a readable one beside short steps,
+    // and break between expressions.
+    const int width =
+        std::max(ui->laSteps->sizeHint().width(), QFontMetrics(bold).averageCharWidth() * 48);
+    ui->laDiagnosis->setText(
+        BrokenText(diagnosis, ui->laDiagnosis->fontMetrics(), width).join(QLatin1Char('\n')));
+    ui->laDiagnosis->setVisible(!diagnosis.empty());
+    ui->laNote->setText(BrokenText(note, ui->laNote->fontMetrics(), width).join(QLatin1Char('\n')));
     ui->laNote->setVisible(!note.empty());
     ui->btClose->setFocus();
 }

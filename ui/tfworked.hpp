@@ -9,12 +9,14 @@ namespace Ui {
 class TFWORKED;
 }
 
-// The worked solution of the equation just answered: the engine's steps, one a line, and the
-// note on a right value written in another form when there is one.
+// The worked solution of the equation just answered: what went wrong in the answer, when
+// something did; the equation and its numbered steps, one a line and never broken inside; and
+// the note on a right value written in another form when there is one. The dialog takes the
+// size of what it shows.
 class TfWorked : public QDialog {
 public:
-    TfWorked(const std::vector<std::string>& steps, const std::string& note,
-             QWidget* parent = nullptr);
+    TfWorked(const std::string& diagnosis, const std::vector<std::string>& steps,
+             const std::string& note, QWidget* parent = nullptr);
     ~TfWorked() override;
 
 private:

@@ -11,6 +11,8 @@ struct TSeriesEntry {
     std::optional<std::string>
         answer;  // as typed, before Solve normalised it; none when passed over
     bool correct = false;
+    std::string diagnosis;  // what went wrong; empty for a right answer
+    int hints = 0;          // hints taken before the answer
 };
 
 // The equations of the running or just finished series, in the order shown. It grows by one
@@ -21,7 +23,9 @@ public:
     void Begin();
     void Shown(std::string equation, std::string solution);
     // Answers the equation shown last; there is always one, as Solve needs a shown equation.
-    void Answered(std::string answer, bool correct);
+    void Answered(std::string answer, bool correct, std::string diagnosis);
+    // One more hint taken for the equation shown last, up to the available ones; the count after.
+    int Hinted(int available);
 
     [[nodiscard]] const std::vector<TSeriesEntry>& Entries() const { return entries; }
 

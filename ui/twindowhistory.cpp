@@ -25,15 +25,19 @@ void TWindowHistory::Shown(std::int32_t kind, const std::string& equation,
 }
 
 void TWindowHistory::Answered(const std::string& answer, bool correct,
-                              std::optional<QString> mistake, bool keep) {
+                              std::optional<QString> mistake, int hints, bool keep) {
     if (!shown) return;
     shown->answer = QString::fromStdString(answer);
     shown->correct = correct;
     shown->mistake = std::move(mistake);
+    shown->hints = hints;
     Store(keep);
 }
 
-void TWindowHistory::PassedOver(bool keep) { Store(keep); }
+void TWindowHistory::PassedOver(int hints, bool keep) {
+    if (shown) shown->hints = hints;
+    Store(keep);
+}
 
 void TWindowHistory::End(std::int32_t score, bool keep) {
     shown.reset();

@@ -23,8 +23,8 @@ public:
                bool decimal, const std::string& separator);
     // Each stores the equation shown last when keep is set; an equation is stored once.
     void Answered(const std::string& answer, bool correct, std::optional<QString> mistake,
-                  bool keep);
-    void PassedOver(bool keep);
+                  int hints, bool keep);
+    void PassedOver(int hints, bool keep);
     void End(std::int32_t score, bool keep);
     // After Clear: the series under way starts a new row with its next equation.
     void Cleared();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <numeric>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -7,6 +12,7 @@
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
+#include "tarnello/random.hpp"
 
 using namespace tarnello_u1;
 
@@ -197,5 +203,110 @@ INSTANTIATE_TEST_SUITE_P(
                 "to 3 places with \",\" as separator, here 0,393; 1."},
         NoteRow{true, ",", elevenOver28AndOne, "0,393; 1,0", ""},
         NoteRow{false, ".", Make(1, 0, 0, 5, {{3, 7}, {6, 14}}), "-7/3", ""}));
+
+}  // namespace
+
+namespace {
+
+// The coefficients of one side or equation, x², x and the number: "24x² + 58x + 33 = 0", "4x = -1".
+using Coefficients = std::array<long long, 3>;
+
+Coefficients Side(std::string text) {
+    Coefficients side{};
+    for (std::size_t at = text.find(" - "); at != std::string::npos; at = text.find(" - ")) {
+        text.replace(at, 3, " + -");
+    }
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(" + ", start), text.size());
+        std::string term = text.substr(start, end - start);
+        int power = 0;
+        if (term.size() >= 3 && term.substr(term.size() - 3) == "x²") {
+            power = 2;
+            term.resize(term.size() - 3);
+        } else if (!term.empty() && term.back() == 'x') {
+            power = 1;
+            term.pop_back();
+        }
+        const long long c = power == 0     ? std::stoll(term)
+                            : term.empty() ? 1
+                            : term == "-"  ? -1
+                                           : std::stoll(term);
+        side[static_cast<std::size_t>(2 - power)] += c;
+        start = end + 3;
+    }
+    return side;
+}
+
+Coefficients Equation(const std::string& text) {
+    const std::size_t at = text.find(" = ");
+    const Coefficients left = Side(text.substr(0, at));
+    const Coefficients right = Side(text.substr(at + 3));
+    return {left[0] - right[0], left[1] - right[1], left[2] - right[2]};
+}
+
+long long Lead(const Coefficients& c) { return c[0] != 0 ? c[0] : c[1]; }
+
+long long CommonFactor(const Coefficients& c) {
+    return std::gcd(std::gcd(std::llabs(c[0]), std::llabs(c[1])), std::llabs(c[2]));
+}
+
+// Over seeded equations, each step reads as a teacher writes it and the reduced equation, as
+// simplified, still has exactly the roots the worked solution lists.
+TEST(WorkedSolution, ReadsAsATeacherWritesItAndStaysTrue) {
+    const TResultFormatScope format(false);
+    const std::regex logarithm("log[^(]*\\([^)]*\\)");
+    const std::regex bracketedSingle("\\((\\d*x(²)?|-?\\d+|-\\d*x(²)?)\\)");
+    const std::regex unitCoefficient("(^|[ (-])[01]x");
+    SeedRandom(20240601);
+    for (int i = 0; i < 20000; ++i) {
+        const TDrawnEquation drawn = DrawEquation(2 + i % 2, 10);
+        const std::vector<std::string> lines = WorkedSolution(drawn.equation, drawn.Solution);
+        for (std::size_t n = 1; n < lines.size(); ++n) {
+            // A negative single term keeps its brackets only as a divisor: "/ (-x)".
+            std::string line = std::regex_replace(lines[n], logarithm, "L");
+            for (std::size_t at = line.find("/ (-"); at != std::string::npos;
+                 at = line.find("/ (-")) {
+                line.replace(at, 3, "/ [");
+            }
+            EXPECT_FALSE(std::regex_search(line, bracketedSingle)) << lines[n];
+            EXPECT_FALSE(std::regex_search(line, unitCoefficient)) << lines[n];
+            EXPECT_EQ(line.find("+ -"), std::string::npos) << lines[n];
+            EXPECT_EQ(line.find("- -"), std::string::npos) << lines[n];
+        }
+
+        const std::string reduced = lines[2].substr(std::string("Reduced equation: ").size());
+        std::string simplest = reduced;
+        for (const std::string step : {"; divided by ", "; times "}) {
+            const std::size_t at = reduced.find(step);
+            if (at == std::string::npos) continue;
+            const std::size_t colon = reduced.find(": ", at);
+            const long long divisor = std::stoll(reduced.substr(at + step.size()));
+            simplest = reduced.substr(colon + 2);
+            const Coefficients before = Equation(reduced.substr(0, at));
+            const Coefficients after = Equation(simplest);
+            ASSERT_NE(divisor, 1) << lines[2];
+            for (std::size_t k = 0; k < 3; ++k)
+                ASSERT_EQ(before[k], divisor * after[k]) << lines[2];
+        }
+        const Coefficients c = Equation(simplest);
+        ASSERT_EQ(CommonFactor(c), 1) << lines[2];
+        ASSERT_GT(Lead(c), 0) << lines[2];
+
+        // Every listed root solves the simplified equation: c2 p² + c1 p q + c0 q² = 0.
+        const std::string roots = lines[3].substr(lines[3].find("x = "));
+        for (std::size_t at = roots.find("x = "); at != std::string::npos;
+             at = roots.find("x = ", at + 1)) {
+            const std::string value =
+                roots.substr(at + 4, roots.find_first_of(" ", at + 4) - at - 4);
+            const std::size_t slash = value.find('/');
+            const long long p = std::stoll(value.substr(0, slash));
+            const long long q =
+                slash == std::string::npos ? 1 : std::stoll(value.substr(slash + 1));
+            EXPECT_EQ(c[0] * p * p + c[1] * p * q + c[2] * q * q, 0)
+                << lines[2] << "; " << lines[3];
+        }
+    }
+}
 
 }  // namespace

@@ -46,6 +46,8 @@ struct TClick {
     QColor verdictColour;
     bool solve = false;
     bool answersClear = false;
+    QString message;          // of the status bar
+    bool hintsShown = false;  // the hint panel is open
     std::size_t dialogs = 0;  // dialogs seen in the action up to then
     // The history as the click left it: the options, the weights a weak-spot series starting
     // then draws with, and the row stored last.
@@ -71,6 +73,8 @@ struct TSeries {
     QString solution;
     QString verdict;
     std::optional<std::array<std::int32_t, 4>> weights;  // a series of weak-spot practice
+    QString message;  // the status bar's: the diagnosis of a wrong answer
+    int hints = 0;    // hints taken for the shown equation
 };
 
 struct TSlip {
@@ -87,12 +91,14 @@ struct TTally {
     long long errorDialogs = 0;
     long long otherDialogs = 0;
     long long closes = 0;
+    long long hints = 0;
+    long long diagnoses = 0;
     qint64 slowest = 0;
     QString slowestAction;
     QMap<QString, TSlip> countBox;  // what got past the count box's keyboard filter
 };
 
-enum class TAct { Type, Count, Paste, Click, Menu, Shortcut, Return, Answer, Keys, Number };
+enum class TAct { Type, Count, Paste, Click, Menu, Shortcut, Return, Answer, Keys, Number, Hint };
 
 struct TWeight {
     TAct act;
@@ -102,7 +108,7 @@ struct TWeight {
 inline constexpr TWeight weights[] = {
     {TAct::Type, 20}, {TAct::Count, 7},    {TAct::Paste, 6},   {TAct::Click, 24},
     {TAct::Menu, 8},  {TAct::Shortcut, 2}, {TAct::Return, 12}, {TAct::Answer, 9},
-    {TAct::Keys, 8},  {TAct::Number, 4},
+    {TAct::Keys, 8},  {TAct::Number, 4},   {TAct::Hint, 5},
 };
 
 class TMonkey : private TWindowControls {
@@ -142,6 +148,11 @@ private:
     void PressShortcut();
     void PressKeys();
 
+    // Ctrl+H where the keyboard is: the panel shows one more hint and the keyboard stays put.
+    void PressHint();
+    void Hinted();
+    QString HintsShown() const;
+
     // Answers the shown equation, right or in one of the ways that must count as wrong, and
     // presses Solve or Return.
     void Answer();
@@ -165,6 +176,8 @@ private:
     QAction* weakSpots = nullptr;
     std::int64_t lastStored = 0;
     QAction* resultDecimal = nullptr;
+    QAction* hint = nullptr;
+    QWidget* hintPanel = nullptr;
     QString separator;
     QString otherSeparator;
 

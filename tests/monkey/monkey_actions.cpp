@@ -34,9 +34,12 @@ TMonkey::TMonkey(std::uint32_t runSeed, TWatchdog& dog, TTally& totals)
     resultDecimal = Child<QAction>(&window, "mOptionsResultDecimal");
     keepHistory = Child<QAction>(&window, "mOptionsKeepHistory");
     weakSpots = Child<QAction>(&window, "mOptionsWeakSpots");
+    hint = Child<QAction>(&window, "mHelpHint");
+    hintPanel = Child<QWidget>(&window, "TfHints");
     // Connected after the window's own handlers, so these run when they have returned.
     QObject::connect(btStart, &QPushButton::clicked, &window, [this] { Took(true); });
     QObject::connect(btSolve, &QPushButton::clicked, &window, [this] { Took(false); });
+    QObject::connect(hint, &QAction::triggered, &window, [this] { Hinted(); });
     separator = QLocale::system().decimalPoint();
     otherSeparator = separator == QLatin1String(".") ? QStringLiteral(",") : ".";
 }
@@ -198,6 +201,9 @@ void TMonkey::Act() {
         case TAct::Keys:
             PressKeys();
             break;
+        case TAct::Hint:
+            PressHint();
+            break;
         case TAct::Number: {
             QLineEdit* box = QList<QLineEdit*>{edAnswer1, edAnswer21, edAnswer22}.at(dice.Below(3));
             const QString text = Number(dice, separator);
@@ -313,6 +319,27 @@ void TMonkey::PressShortcut() {
                  .arg(item->shortcut().toString(), item->objectName(),
                       item->isEnabled() ? "" : ", disabled", target->objectName()));
     QTest::keySequence(target, item->shortcut());
+}
+
+void TMonkey::PressHint() {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus != nullptr ? focus : &window;
+    Describe(QStringLiteral("press Ctrl+H (%1) in %2")
+                 .arg(hint->isEnabled() ? "" : "disabled", target->objectName()));
+    const int before = series.hints;
+    QTest::keyClick(target, Qt::Key_H, Qt::ControlModifier);
+    if (!series.awaiting) return;
+    if (series.hints != std::min(before + 1, 3)) {
+        return Break(
+            QStringLiteral("Ctrl+H with equation %1 awaiting took no hint").arg(series.number));
+    }
+    // With nothing focused there is no keyboard to keep, and the offscreen platform then hands
+    // activation to any window that is shown.
+    if (focus != nullptr &&
+        (QApplication::focusWidget() != focus || QApplication::activeWindow() != &window)) {
+        return Break(
+            QStringLiteral("the hint panel took the keyboard from %1").arg(focus->objectName()));
+    }
 }
 
 void TMonkey::PressKeys() {

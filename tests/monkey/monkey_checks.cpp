@@ -1,11 +1,14 @@
 // After every action the window has to agree with the model of the series kept from what it
 // showed before: the clicks on Start and Solve, the dialogs, the verdicts and the score.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,8 @@ void TMonkey::Took(bool start) {
     click.answersClear = edAnswer1->text().isEmpty() && edAnswer21->text().isEmpty() &&
                          edAnswer22->text().isEmpty() && !rbSolOne->isChecked() &&
                          !rbSolTwo->isChecked() && !edSolNone->isChecked();
+    click.message = window.statusBar()->currentMessage();
+    click.hintsShown = hintPanel->isVisible();
     click.dialogs = closer.seen.size();
     click.keep = keepHistory->isChecked();
     click.weakSpots = weakSpots->isChecked();
@@ -67,6 +72,17 @@ void TMonkey::Took(bool start) {
     }
     clicks.push_back(click);
 }
+
+// Runs as the window's own handler returns; only an equation awaiting its answer takes hints.
+void TMonkey::Hinted() {
+    if (!series.awaiting) {
+        return Break(QStringLiteral("a hint was given with no equation awaiting its answer"));
+    }
+    series.hints = std::min(series.hints + 1, 3);
+    ++tally.hints;
+}
+
+QString TMonkey::HintsShown() const { return Child<QLabel>(hintPanel, "laHints")->text(); }
 
 QString TMonkey::Described(const TDialogSeen& dialog) {
     return QStringLiteral("%1 \"%2\"%3")
@@ -92,7 +108,8 @@ void TMonkey::Check() {
     }
     // A dialog left open without holding the window up is closed, and counted, here.
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top != &window && top->isVisible() && qobject_cast<QDialog*>(top) != nullptr) {
+        if (top != &window && top != hintPanel && top->isVisible() &&
+            qobject_cast<QDialog*>(top) != nullptr) {
             closer.seen.push_back({QString::fromLatin1(top->metaObject()->className()),
                                    top->windowTitle(),
                                    {},
@@ -150,12 +167,36 @@ void TMonkey::Check() {
         return Break(QStringLiteral("edEval reads %1 where it read %2")
                          .arg(Brief(edEval->text()), Brief(series.verdict)));
     }
+    if (window.statusBar()->currentMessage() != series.message) {
+        return Break(QStringLiteral("the status bar reads %1 where it read %2")
+                         .arg(Brief(window.statusBar()->currentMessage()), Brief(series.message)));
+    }
+    if (hint->isEnabled() != series.awaiting) {
+        return Break(QStringLiteral("Hint is %1 while Solve is %2")
+                         .arg(hint->isEnabled() ? "enabled" : "disabled",
+                              series.awaiting ? "enabled" : "disabled"));
+    }
+    // The panel, when open, holds one numbered hint for each taken, and no more; a long one
+    // goes on in indented lines.
+    if (hintPanel->isVisible()) {
+        int numbered = 0;
+        bool inOrder = true;
+        for (const QString& line : HintsShown().split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char(' '))) continue;
+            inOrder = inOrder && line.startsWith(QStringLiteral("%1. ").arg(++numbered));
+        }
+        if (series.hints == 0 || numbered != series.hints || !inOrder) {
+            return Break(QStringLiteral("the hint panel shows %1 after %2 hints")
+                             .arg(Brief(HintsShown()))
+                             .arg(series.hints));
+        }
+    }
 }
 
 void TMonkey::Unchanged(const TClick& click, const char* why) {
     if (click.caption != series.caption || click.question != series.question ||
         click.equation != series.equation || click.verdict != series.verdict ||
-        click.solve != series.awaiting) {
+        click.solve != series.awaiting || click.message != series.message) {
         Break(QStringLiteral("%1, yet the window changed: btStart \"%2\", %3, %4")
                   .arg(why, click.caption, click.question, Brief(click.verdict)));
     }
@@ -202,6 +243,15 @@ void TMonkey::Started(const TClick& click, const std::vector<TDialogSeen>& dialo
     } else if (!dialogs.empty()) {
         return Break(
             QStringLiteral("%1 opened a dialog: %2").arg(series.caption, Described(dialogs[0])));
+    }
+
+    // The diagnosis and the hints belong to the equation that is now gone.
+    series.message.clear();
+    series.hints = 0;
+    if (!click.message.isEmpty() || click.hintsShown) {
+        return Break(
+            QStringLiteral("%1 left the status bar at %2 and the hint panel %3")
+                .arg(click.caption, Brief(click.message), click.hintsShown ? "open" : "closed"));
     }
 
     if (series.number < series.count) {
@@ -324,6 +374,13 @@ void TMonkey::Solved(const TClick& click, const std::vector<TDialogSeen>& dialog
     } else if (click.storedId > lastStored) {
         return Break(QStringLiteral("a verdict was stored with Keep history off"));
     }
+    // A wrong answer is told what went wrong; a right one is told nothing more.
+    if (click.message.isEmpty() == !right || click.message == click.verdict) {
+        return Break(QStringLiteral("the verdict %1 came with the diagnosis %2")
+                         .arg(Brief(click.verdict), Brief(click.message)));
+    }
+    if (!right) ++tally.diagnoses;
+    series.message = click.message;
     ++series.answered;
     if (right) ++series.correct;
     series.awaiting = false;

@@ -48,9 +48,10 @@ private slots:
         qInstallMessageHandler(harness);
         qInfo(
             "%lld actions: %lld series started, %lld evaluations, %lld verdicts (%lld right), "
-            "%lld error dialogs, %lld other dialogs, %lld closes by the menu",
+            "%lld error dialogs, %lld other dialogs, %lld closes by the menu, %lld hints, "
+            "%lld diagnoses",
             tally.actions, tally.series, tally.evaluations, tally.verdicts, tally.rightVerdicts,
-            tally.errorDialogs, tally.otherDialogs, tally.closes);
+            tally.errorDialogs, tally.otherDialogs, tally.closes, tally.hints, tally.diagnoses);
         qInfo("slowest action %lld ms (%s)", static_cast<long long>(tally.slowest),
               qPrintable(tally.slowestAction));
     }

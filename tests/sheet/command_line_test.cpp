@@ -23,7 +23,7 @@ TEST(SheetCommandLine, HelpNamesEveryOption) {
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--level", "--count", "--seed", "--decimal", "--separator", "--tsv",
-                               "--pdf", "--help", "--version"})
+                               "--pdf", "--worked", "--students", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     // Qt's own help option offers it for toolkit options this tool does not take.
     EXPECT_EQ(run.out.find("--help-all"), std::string::npos);
@@ -114,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"PdfMissingValue", {"--seed", "1", "--pdf"}, {"--pdf"}},
         TBadCase{"PdfWithTsv", {"--pdf", "sheet.pdf", "--tsv"}, {"--pdf", "--tsv"}},
         TBadCase{"PdfEmptyName", {"--pdf", ""}, {"--pdf", "\"\""}},
+        TBadCase{"StudentsZero", {"--students", "0"}, {"--students", "\"0\""}},
+        TBadCase{"StudentsPastMost", {"--students", "501"}, {"--students", "\"501\""}},
+        TBadCase{"StudentsNegative", {"--students", "-3"}, {"--students", "\"-3\""}},
+        TBadCase{"StudentsWord", {"--students", "ten"}, {"--students", "\"ten\""}},
+        TBadCase{"StudentsEmpty", {"--students", ""}, {"--students", "\"\""}},
+        TBadCase{"StudentsMissingValue", {"--students"}, {"--students"}},
+        TBadCase{"StudentsWithTsv", {"--students", "3", "--tsv"}, {"--students", "--tsv"}},
         TBadCase{"StrayArgument", {"--count", "3", "worksheet"}, {"\"worksheet\""}}),
     CaseName<TBadCase>);
 

@@ -76,8 +76,8 @@ TEST_P(SheetPdf, HoldsTheSeriesThenTheKeyOnItsOwnPage) {
     EXPECT_EQ(body, expected);
 }
 
-// Pages: five equations under the title, six on each further page; the key holds 34 answers
-// under its heading, 36 on each further page.
+// Pages: six equations under the title, seven on each further page; the key holds 35 answers
+// under its heading, 37 on each further page.
 INSTANTIATE_TEST_SUITE_P(
     Options, SheetPdf,
     testing::Values(
@@ -94,30 +94,37 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {}},
         TPdfCase{"FirstPageFull",
-                 {"--level", "1", "--count", "5", "--seed", "17"},
-                 {1, 5, 17, false, "."},
-                 "Level 1 (Elementary), 5 equations, results as fractions, seed 17",
-                 2,
-                 {}},
-        TPdfCase{"OneOverTheFirstPage",
                  {"--level", "1", "--count", "6", "--seed", "17"},
                  {1, 6, 17, false, "."},
                  "Level 1 (Elementary), 6 equations, results as fractions, seed 17",
+                 2,
+                 {}},
+        TPdfCase{"OneOverTheFirstPage",
+                 {"--level", "1", "--count", "7", "--seed", "17"},
+                 {1, 7, 17, false, "."},
+                 "Level 1 (Elementary), 7 equations, results as fractions, seed 17",
+                 3,
+                 {}},
+        // The README's example: two pages of equations and the key, where it took four sheets.
+        TPdfCase{"ReadmeExample",
+                 {"--level", "2", "--count", "12", "--seed", "2026"},
+                 {2, 12, 2026, false, "."},
+                 "Level 2 (Simple), 12 equations, results as fractions, seed 2026",
                  3,
                  {}},
         // The last page of the equations exactly full: three pages, never "of 4".
         TPdfCase{"SecondPageFull",
-                 {"--level", "1", "--count", "11", "--seed", "17"},
-                 {1, 11, 17, false, "."},
-                 "Level 1 (Elementary), 11 equations, results as fractions, seed 17",
+                 {"--level", "1", "--count", "13", "--seed", "17"},
+                 {1, 13, 17, false, "."},
+                 "Level 1 (Elementary), 13 equations, results as fractions, seed 17",
                  3,
                  {}},
-        // Twelve pages of equations, then the key's second page exactly full: 14 pages.
+        // Eleven pages of equations, then the key's second page exactly full: 13 pages.
         TPdfCase{"KeySecondPageFull",
-                 {"--level", "1", "--count", "70", "--seed", "17"},
-                 {1, 70, 17, false, "."},
-                 "Level 1 (Elementary), 70 equations, results as fractions, seed 17",
-                 14,
+                 {"--level", "1", "--count", "72", "--seed", "17"},
+                 {1, 72, 17, false, "."},
+                 "Level 1 (Elementary), 72 equations, results as fractions, seed 17",
+                 13,
                  {}},
         TPdfCase{"KeyOverTwoPages",
                  {"--level", "2", "--count", "40", "--seed", "4000000000", "--decimal",
@@ -125,14 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, 40, 4000000000U, true, ","},
                  "Level 2 (Simple), 40 equations, results as decimals with \",\", seed "
                  "4000000000",
-                 9,
+                 8,
                  {}},
         TPdfCase{"ArabicSeparator",
                  {"--count", "12", "--seed", "99", "--decimal", "--separator", "\u066b"},
                  {3, 12, 99, true, "\u066b"},
                  "Level 3 (Intermediate), 12 equations, results as decimals with \"\u066b\", "
                  "seed 99",
-                 4,
+                 3,
                  {}},
         // With a display named but no server behind it, the platform must still be offscreen.
         TPdfCase{"DisplayWithoutServer",

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "tarnello/diagnosis.hpp"
 #include "tarnello/engine.hpp"
 #include "tarnello/explain.hpp"
 #include "tftarnello.hpp"
@@ -40,7 +42,11 @@ bool RejectsARoot(const TDrawnEquation& drawn) {
 }
 
 struct TWorkedShown {
+    QString diagnosis;
+    bool diagnosisVisible = false;
     QString steps;
+    bool stepsWhole = false;  // every step on one line, none cut off
+    bool fits = false;        // the dialog as large as its content and no larger
     QString note;
     bool noteVisible = false;
     QString family;
@@ -125,6 +131,11 @@ class TestDialogs : public QObject, private TWindowControls {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
+    static void PressHint() {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_H, Qt::ControlModifier);
+    }
+
     void PressF1() const {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_F1);
@@ -133,9 +144,23 @@ class TestDialogs : public QObject, private TWindowControls {
     TWorkedShown OpenWorked() const {
         TWorkedShown shown;
         const TModalWatch watch([&](QDialog* dialog) {
-            auto* steps = Child<QPlainTextEdit>(dialog, "edSteps");
+            auto* steps = Child<QLabel>(dialog, "laSteps");
             auto* note = Child<QLabel>(dialog, "laNote");
-            shown.steps = steps->toPlainText();
+            auto* diagnosis = Child<QLabel>(dialog, "laDiagnosis");
+            shown.diagnosis = diagnosis->text();
+            shown.diagnosisVisible = diagnosis->isVisible();
+            shown.steps = steps->text();
+            const QFontMetrics lines(steps->font());
+            int widest = 0;
+            for (const QString& line : shown.steps.split(QLatin1Char('\n'))) {
+                widest = std::max(widest, lines.horizontalAdvance(line));
+            }
+            const QRect room = steps->contentsRect().marginsRemoved(
+                QMargins(steps->margin(), steps->margin(), steps->margin(), steps->margin()));
+            shown.stepsWhole = !steps->wordWrap() && room.width() >= widest &&
+                               room.height() >= lines.lineSpacing() *
+                                                    static_cast<int>(shown.steps.count('\n') + 1);
+            shown.fits = dialog->size() == dialog->layout()->totalSizeHint();
             shown.note = note->text();
             shown.noteVisible = note->isVisible();
             shown.family = QFontInfo(steps->font()).family();
@@ -354,19 +379,29 @@ private slots:
         const QString verdict = edEval->text();
 
         const TWorkedShown shown = OpenWorked();
+        // The equation heads the steps, numbered from 1.
         QStringList steps;
         for (const std::string& line : WorkedSolution(drawn.equation, drawn.Solution)) {
-            steps << Text(line);
+            steps << (steps.isEmpty() ? QString() : QStringLiteral("%1. ").arg(steps.size())) +
+                         Text(line);
         }
         QCOMPARE(shown.steps, steps.join(QLatin1Char('\n')));
         QVERIFY(shown.steps.startsWith(Text(drawn.Equation)));
+        QVERIFY(shown.stepsWhole);
+        QVERIFY(shown.fits);
+        // What went wrong heads the steps; a right answer has nothing to head them with.
+        const QString diagnosis =
+            Text(Diagnose(AnswerText(typed).toStdString(), drawn.equation, drawn.Solution).text);
+        QCOMPARE(QString(shown.diagnosis).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 verdict.startsWith(QLatin1String("False")) ? diagnosis : QString());
+        QCOMPARE(shown.diagnosisVisible, !shown.diagnosis.isEmpty());
         // The note reads the values as they were typed, and has nothing to say on a right answer.
         const bool right = AnswerIsCorrect(AnswerText(typed).toStdString(), drawn.Solution);
         const QString note = right ? QString()
                                    : Text(OtherFormNote(TypedText(typed).toStdString(),
                                                         drawn.equation, drawn.Solution));
         QCOMPARE(!note.isEmpty(), noted);
-        QCOMPARE(shown.note, note);
+        QCOMPARE(QString(shown.note).replace(QLatin1Char('\n'), QLatin1Char(' ')), note);
         QCOMPARE(shown.noteVisible, noted);
         QCOMPARE(shown.family, QStringLiteral("DejaVu Sans"));
         QVERIFY(shown.subscriptsInFont);
@@ -389,10 +424,14 @@ private slots:
         Answer(RightAnswer(first.Solution));
         const TDrawnEquation second = Next(two, 3, count);
         const QStringList values = Text(second.Solution).split(QStringLiteral("; "));
+        PressHint();
         Answer(values[1] + "|" + values[0]);
         const TDrawnEquation third = Next(fraction, 3, count);
+        for (int press = 0; press < 5; ++press) PressHint();
         Answer(QStringLiteral("7x"));
         const TDrawnEquation fourth = Next(4, 3, count);
+        PressHint();
+        PressHint();
         const TDrawnEquation fifth = Next(5, 3, count);
         Answer(QString());
         Click(btStart);
@@ -401,15 +440,25 @@ private slots:
         const std::vector<TRowShown> rows = OpenReview();
         QCOMPARE(rows.size(), std::size_t{5});
         auto cells = [](int number, const TDrawnEquation& drawn, const QString& answer,
-                        bool correct) {
-            return QStringList{QString::number(number), Text(drawn.Equation), answer,
-                               Text(drawn.Solution), correct ? "correct" : "wrong"};
+                        bool correct, const QString& hints = QString()) {
+            const QString diagnosis =
+                correct || answer == QLatin1String("not answered")
+                    ? QString()
+                    : Text(Diagnose(answer.toStdString(), drawn.equation, drawn.Solution).text);
+            return QStringList{QString::number(number),
+                               Text(drawn.Equation),
+                               answer,
+                               Text(drawn.Solution),
+                               correct ? "correct" : "wrong",
+                               hints,
+                               diagnosis};
         };
         QCOMPARE(rows[0].cells, cells(1, first, Text(first.Solution), true));
-        QCOMPARE(rows[1].cells, cells(2, second, values[1] + "; " + values[0], true));
-        QCOMPARE(rows[2].cells, cells(3, third, "7x", false));
-        QCOMPARE(rows[3].cells, cells(4, fourth, "not answered", false));
+        QCOMPARE(rows[1].cells, cells(2, second, values[1] + "; " + values[0], true, "1"));
+        QCOMPARE(rows[2].cells, cells(3, third, "7x", false, "3"));
+        QCOMPARE(rows[3].cells, cells(4, fourth, "not answered", false, "2"));
         QCOMPARE(rows[4].cells, cells(5, fifth, "?", false));
+        QVERIFY(!rows[2].cells.last().isEmpty());
         for (int i = 0; i < 5; ++i) {
             const bool wrong = i >= 2;
             QVERIFY2(wrong ? rows[i].allRed : !rows[i].anyColoured, qPrintable(rows[i].cells[0]));

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -142,11 +143,16 @@ private slots:
     void windowAsDesigned() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Ovasto"));
         QCOMPARE(window->centralWidget()->size(), QSize(565, 398));
-        QCOMPARE(window->height(), window->menuBar()->height() + 398);
         QCOMPARE(window->minimumSize(), window->size());
         QCOMPARE(window->maximumSize(), window->size());
         QCOMPARE(window->centralWidget()->y(), window->menuBar()->height());
         QCOMPARE(window->menuBar()->objectName(), QStringLiteral("mMenu"));
+        // The status bar lies below the form and adds its height; the window keeps its size.
+        const QStatusBar* bar = window->statusBar();
+        QCOMPARE(bar->objectName(), QStringLiteral("sbStatus"));
+        QCOMPARE(bar->y(), window->centralWidget()->geometry().bottom() + 1);
+        QCOMPARE(window->height(), window->menuBar()->height() + 398 + bar->height());
+        QVERIFY(bar->currentMessage().isEmpty());
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -258,7 +264,8 @@ private slots:
         row("mOptionsWeakSpots", "mOptions", 3, "Practice &weak spots", 0);  // after a separator
         row("mOptionsKeepHistory", "mOptions", 4, "&Keep history", 1);
         row("mHelp", "mMenu", 2, "&Help", -1);
-        row("mHelpAbout", "mHelp", 2, "&About", -1);  // after Worked solution and a separator
+        row("mHelpHint", "mHelp", 1, "&Hint", -1);
+        row("mHelpAbout", "mHelp", 3, "&About", -1);  // after Worked solution, Hint, a separator
     }
 
     void menuAsDesigned() {

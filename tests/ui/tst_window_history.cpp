@@ -115,7 +115,9 @@ private slots:
         QCOMPARE(edEval->text(), QStringLiteral("Your answer is correct!"));
         btStart->click();
         const QString second = edEquation->text();
-        btSolve->click();  // nothing chosen: "?", wrong
+        Item("mHelpHint")->trigger();
+        Item("mHelpHint")->trigger();
+        btSolve->click();  // nothing chosen: "?", wrong, after two hints
         btStart->click();
         const QString third = edEquation->text();
         btStart->click();  // passed over: the score follows at once
@@ -129,11 +131,11 @@ private slots:
         QCOMPARE(rows[0],
                  QStringList({"1", "3", "fraction", ".", QString::number(first.equation.kind),
                               Text(first.Equation), Text(first.Solution), Text(first.Solution), "1",
-                              "NULL", "NULL"}));
+                              "NULL", "0"}));
         QCOMPARE(rows[1][5], second);
-        QCOMPARE(rows[1].mid(7), QStringList({"?", "0", "unanswered", "NULL"}));
+        QCOMPARE(rows[1].mid(7), QStringList({"?", "0", "unanswered", "2"}));
         QCOMPARE(rows[2][5], third);
-        QCOMPARE(rows[2].mid(7), QStringList({"NULL", "NULL", "NULL", "NULL"}));
+        QCOMPARE(rows[2].mid(7), QStringList({"NULL", "NULL", "NULL", "0"}));
         QCOMPARE(Rows(QStringLiteral("SELECT count, level, score, ended IS NOT NULL FROM series")),
                  QList<QStringList>({{"3", "3", "1", "1"}}));
     }
@@ -261,7 +263,7 @@ private slots:
         const QList<QByteArray> lines = csv.readAll().split('\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith("answered,series,level,"));
-        QVERIFY(lines[1].endsWith(",?,0,unanswered,\r"));
+        QVERIFY(lines[1].endsWith(",?,0,unanswered,0\r"));
     }
 
     void progressFromTheMenu() {

@@ -1,0 +1,277 @@
+// The answer key with worked solutions (--worked) and the sheets of a class (--students): the
+// real binary against the engine in this process, on stdout and read back from the PDF.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pdf_reader.hpp"
+#include "run.hpp"
+#include "tarnello/engine.hpp"
+#include "tarnello/explain.hpp"
+
+namespace {
+
+using namespace sheet_test;
+
+// Each equation of the series with its solution and then its worked solution, as --worked
+// should print them.
+std::vector<std::vector<std::string>> WorkedSeries(const TSeries& series) {
+    const tarnello_u1::TResultFormatScope format(series.decimal, series.separator);
+    tarnello_u1::SeedRandom(series.seed);
+    std::vector<std::vector<std::string>> rows;
+    for (std::int32_t i = 0; i < series.count; ++i) {
+        const tarnello_u1::TDrawnEquation drawn =
+            tarnello_u1::DrawEquation(series.level, series.count);
+        std::vector<std::string> row{drawn.Equation, drawn.Solution};
+        for (std::string& step : tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution))
+            row.push_back(std::move(step));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos;
+         start = tab + 1, tab = line.find('\t', start))
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// The font draws "ff", "fi" and "fl" as one glyph each, which pdftotext reads back as such.
+std::string WithoutLigatures(std::string text) {
+    for (const auto& [ligature, letters] : {std::pair<std::string, std::string>{"\uFB00", "ff"},
+                                            {"\uFB01", "fi"},
+                                            {"\uFB02", "fl"},
+                                            {"\uFB03", "ffi"},
+                                            {"\uFB04", "ffl"}}) {
+        for (std::size_t at = text.find(ligature); at != std::string::npos;
+             at = text.find(ligature, at))
+            text.replace(at, ligature.size(), letters);
+    }
+    return text;
+}
+
+// The seed a title line ends with: "..., seed 123".
+std::string SeedOf(const std::string& title) { return title.substr(title.rfind("seed ") + 5); }
+
+struct TWorkedCase {
+    const char* name;
+    Args args;
+    TSeries series;
+};
+
+void PrintTo(const TWorkedCase& c, std::ostream* out) { *out << c.name; }
+
+class SheetWorked : public testing::TestWithParam<TWorkedCase> {};
+
+TEST_P(SheetWorked, TsvLineIsEquationSolutionThenEachStep) {
+    const TWorkedCase& c = GetParam();
+    Args args = c.args;
+    args.insert(args.end(), {"--worked", "--tsv"});
+    const TRun run = RunSheet(args);
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& line : Lines(run.out)) lines.push_back(Fields(line));
+    const auto expected = WorkedSeries(c.series);
+    EXPECT_EQ(lines, expected);
+    for (const auto& row : expected) EXPECT_GT(row.size(), 3U) << row[0];
+}
+
+TEST_P(SheetWorked, KeyShowsTheStepsBelowEachAnswer) {
+    const TWorkedCase& c = GetParam();
+    Args args = c.args;
+    args.push_back("--worked");
+    const TRun run = RunSheet(args);
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    const auto key = std::find(lines.begin(), lines.end(), "Answer key");
+    ASSERT_NE(key, lines.end());
+
+    const auto series = WorkedSeries(c.series);
+    const std::size_t width = std::to_string(series.size()).size();
+    std::vector<std::string> expected{""};
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        expected.push_back(std::string(width - number.size(), ' ') + number + ". " + series[i][1]);
+        for (std::size_t step = 2; step < series[i].size(); ++step)
+            expected.push_back(std::string(width + 2, ' ') + series[i][step]);
+    }
+    EXPECT_EQ(std::vector<std::string>(key + 1, lines.end()), expected);
+    // The sheet above the key is the one without --worked.
+    const std::vector<std::string> without = Lines(RunSheet(c.args).out);
+    const auto withoutKey = std::find(without.begin(), without.end(), "Answer key");
+    ASSERT_NE(withoutKey, without.end());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), key + 1),
+              std::vector<std::string>(without.begin(), withoutKey + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, SheetWorked,
+    testing::Values(TWorkedCase{"Fractions", {"--count", "12", "--seed", "5"}, {3, 12, 5}},
+                    TWorkedCase{"DecimalComma",
+                                {"--level", "2", "--count", "8", "--seed", "77", "--decimal",
+                                 "--separator", ","},
+                                {2, 8, 77, true, ","}}),
+    CaseName<TWorkedCase>);
+
+// The sheets of one class from its text: each learner's title line, and the lines under it.
+struct TClassText {
+    std::vector<std::string> titles;
+    std::vector<std::vector<std::string>> sheets;
+    std::vector<std::string> key;
+};
+
+TClassText ClassText(const std::string& out) {
+    TClassText text;
+    bool inKey = false;
+    for (const std::string& line : Lines(out)) {
+        if (line.starts_with("Tarnello worksheet: ")) {
+            text.titles.push_back(line);
+            text.sheets.emplace_back();
+        } else if (line.starts_with("Answer key")) {
+            inKey = true;
+            text.key.push_back(line);
+        } else if (inKey) {
+            text.key.push_back(line);
+        } else if (!text.sheets.empty()) {
+            text.sheets.back().push_back(line);
+        }
+    }
+    return text;
+}
+
+TEST(SheetClass, EachLearnersSheetPrintsAgainAloneFromItsSeed) {
+    const Args options{"--level", "2", "--count", "6", "--decimal"};
+    Args args = options;
+    args.insert(args.end(), {"--seed", "2026", "--students", "3"});
+    const TRun run = RunSheet(args);
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const TClassText text = ClassText(run.out);
+    ASSERT_EQ(text.titles.size(), 3U);
+    ASSERT_FALSE(text.key.empty());
+    EXPECT_EQ(text.key[0], "Answer key, class seed 2026");
+
+    std::set<std::string> seeds;
+    std::vector<std::string> key{text.key[0]};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string seed = SeedOf(text.titles[k]);
+        seeds.insert(seed);
+        const std::string learner = "Learner " + std::to_string(k + 1) + " of 3, class seed 2026";
+        ASSERT_GE(text.sheets[k].size(), 1U);
+        EXPECT_EQ(text.sheets[k][0], learner);
+
+        Args alone = options;
+        alone.insert(alone.end(), {"--seed", seed});
+        const std::vector<std::string> single = Lines(RunSheet(alone).out);
+        const auto singleKey = std::find(single.begin(), single.end(), "Answer key");
+        ASSERT_NE(singleKey, single.end());
+        // The same title, the same equations; the same answers in the combined key.
+        EXPECT_EQ(text.titles[k], single[0]);
+        std::vector<std::string> equations(single.begin() + 1, singleKey);
+        equations.insert(equations.begin(), learner);
+        EXPECT_EQ(text.sheets[k], equations);
+        key.insert(key.end(), {"", learner + ", seed " + seed});
+        key.insert(key.end(), singleKey + 1, single.end());
+    }
+    EXPECT_EQ(seeds.size(), 3U) << "learners share a sheet";
+    EXPECT_EQ(text.key, key);
+
+    // The same class seed gives the same class.
+    EXPECT_EQ(RunSheet(args).out, run.out);
+}
+
+TEST(SheetClass, FromOneLearnerToTheMost) {
+    for (const int students : {1, 500}) {
+        const TRun run =
+            RunSheet({"--count", "1", "--seed", "9", "--students", std::to_string(students)});
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const TClassText text = ClassText(run.out);
+        EXPECT_EQ(text.titles.size(), static_cast<std::size_t>(students));
+        std::set<std::string> seeds;
+        for (const std::string& title : text.titles) seeds.insert(SeedOf(title));
+        EXPECT_EQ(seeds.size(), static_cast<std::size_t>(students));
+    }
+}
+
+// A learner's pages: the footer names the learner's seed; the sheet starts a page of its own.
+TEST_F(PdfFolder, ClassSheetsEachStartAPageAndShareOneKey) {
+    const fs::path pdf = folder_ / "class.pdf";
+    const TRun run = RunSheet({"--level", "2", "--count", "8", "--seed", "2026", "--students", "3",
+                               "--worked", "--pdf", pdf.string()});
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const TClassText text = ClassText(
+        RunSheet({"--level", "2", "--count", "8", "--seed", "2026", "--students", "3"}).out);
+    ASSERT_EQ(text.titles.size(), 3U);
+
+    // Six equations under a title, seven on a further page: two pages a learner, then the key.
+    const auto pages = PdfPages(pdf);
+    ASSERT_GE(pages.size(), 7U);
+    const std::string total = " of " + std::to_string(pages.size());
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string footer = "Tarnello worksheet · seed " + SeedOf(text.titles[k]) +
+                                   " · learner " + std::to_string(k + 1) + " of 3 · page ";
+        const auto& first = pages[2 * k];
+        ASSERT_GE(first.size(), 4U);
+        EXPECT_EQ(first[0], "Tarnello worksheet");
+        EXPECT_EQ(first[1], Squeezed(text.titles[k].substr(20)).replace(0, 1, "L"));
+        EXPECT_EQ(first[2], Squeezed(text.sheets[k][0]));
+        EXPECT_EQ(first.back(), footer + std::to_string(2 * k + 1) + total);
+        EXPECT_EQ(pages[2 * k + 1].back(), footer + std::to_string(2 * k + 2) + total);
+    }
+    for (std::size_t p = 6; p < pages.size(); ++p) {
+        EXPECT_EQ(pages[p].back(),
+                  "Tarnello answer key · class seed 2026 · page " + std::to_string(p + 1) + total);
+    }
+    EXPECT_EQ(pages[6][0], "Answer key, class seed 2026");
+    EXPECT_EQ(pages[6][1], "Learner 1 of 3, seed " + SeedOf(text.titles[0]));
+}
+
+// The worked solutions in the PDF's key: every step, whole, in order, a long one over lines.
+TEST_F(PdfFolder, WorkedKeyHoldsEveryStep) {
+    const fs::path pdf = folder_ / "worked.pdf";
+    const TRun run = RunSheet({"--count", "12", "--seed", "5", "--worked", "--pdf", pdf.string()});
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto pages = PdfPages(pdf);
+    std::string key;
+    bool inKey = false;
+    for (const auto& page : pages) {
+        if (page.front() == "Answer key") inKey = true;
+        if (!inKey) continue;
+        for (std::size_t i = 0; i + 1 < page.size(); ++i) {
+            // A step too long for its line is broken between expressions, never inside one.
+            for (const char* open : {" -", " +", " =", " /", "("})
+                EXPECT_FALSE(page[i].ends_with(open)) << page[i];
+            key += WithoutLigatures(page[i]) + " ";
+        }
+    }
+    ASSERT_TRUE(inKey);
+    std::size_t at = 0;
+    const auto series = WorkedSeries({3, 12, 5});
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        for (std::size_t step = 1; step < series[i].size(); ++step) {
+            const std::string text = (step == 1 ? std::to_string(i + 1) + ". " : std::string()) +
+                                     Squeezed(series[i][step]) + " ";
+            const std::size_t found = key.find(text, at);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << text;
+            at = found + text.size();
+        }
+    }
+}
+
+}  // namespace
