@@ -68,7 +68,7 @@ private:
     void Connect(TSender* sender, TSignal signal, THandler handler);
     void MarkLevel(const QAction* chosen);
     void ShowAskedForm();
-    void Place();
+    void Place(QPoint place);
     bool CloseSeriesAsked();
     void ShowEvaluation();
     // The history's side of the window (tftarnello_history.cpp).
