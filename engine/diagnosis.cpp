@@ -116,6 +116,7 @@ struct TTyped {
     std::string separator;
     int places = 0;
     TQ value;
+    std::string forgiven;  // of a solution's value: as the answer check forgives its zeros
 };
 
 std::optional<Int128> Digits(std::string_view digits, std::size_t longest) {
@@ -216,7 +217,7 @@ struct TFinding {
 std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string& written,
                               const TTyped& asked, std::string_view solution) {
     if (!typed.readable) return std::nullopt;
-    if (AnswerIsCorrect(typed.text, written) && !typed.decorated)
+    if (!typed.decorated && (typed.text == written || typed.text == asked.forgiven))
         return TFinding{TMistake::None, {}};
     const TQ exact = FromRoot(root);
     const bool askedDecimal = asked.form == TForm::Decimal;
@@ -247,6 +248,11 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
                                                  AskedForm(solution) + ", here " + written + "."};
     }
     if (typed.form != TForm::Decimal || typed.decorated) return std::nullopt;
+    // Every cut or rounded text lies within a tenth of the value.
+    const auto distance =
+        static_cast<double>(typed.value.num * exact.den - exact.num * typed.value.den) /
+        static_cast<double>(typed.value.den * exact.den);
+    if (distance > 0.1 || distance < -0.1) return std::nullopt;
     for (int k = 1; k <= 3; ++k) {
         const TQ rounded = Rounded(exact, k);
         const TQ cut = Truncated(exact, k);
@@ -554,7 +560,10 @@ TDiagnosis Diagnose(std::string_view answer, const TEquation& equation, std::str
 
     std::vector<TTyped> asked;
     asked.reserve(written.size());
-    for (const std::string& text : written) asked.push_back(ReadTyped(text));
+    for (const std::string& text : written) {
+        asked.push_back(ReadTyped(text));
+        asked.back().forgiven = NormaliseAnswer(text);
+    }
 
     if (answer == "?") {
         return {TMistake::Unanswered,
