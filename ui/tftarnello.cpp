@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -143,6 +144,24 @@ void FitText(QLineEdit* box, const QFont& standard) {
     box->setCursorPosition(0);
 }
 
+// Runs an action once, the first time the watched window is exposed.
+class TOnFirstExpose : public QObject {
+public:
+    TOnFirstExpose(QObject* parent, std::function<void()> run)
+        : QObject(parent), action(std::move(run)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && action) {
+            std::exchange(action, nullptr)();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action;
+};
+
 // Keys on the three choices: Return presses Solve, and the arrows move between them as they do
 // in a group that Qt keeps itself (there the three would be a single Tab stop).
 class TChoiceKeys : public QObject {
@@ -228,9 +247,10 @@ TfTarnello::TfTarnello(QWidget* parent)
                                          ui->rbSolOne, ui->rbSolTwo, ui->edSolNone}) {
         control->adjustSize();
     }
+    const QFont standard = ui->centralWidget->font();
     for (QLineEdit* box : {ui->edQuestion, ui->edEquation, ui->edEval}) {
         box->setPalette(FormPalette());
-        connect(box, &QLineEdit::textChanged, this, [box, font] { FitText(box, font); });
+        connect(box, &QLineEdit::textChanged, this, [box, standard] { FitText(box, standard); });
     }
     ui->edQuestions->installEventFilter(new TDigitsFromKeyboard(ui->edQuestions));
 
@@ -283,7 +303,11 @@ TfTarnello::TfTarnello(QWidget* parent)
     ui->centralWidget->setFixedSize(565, 398);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
-    Place();
+    // The frame a window manager puts around the window is known only once the window is first
+    // exposed; the window is then moved again if the frame would stick out.
+    winId();
+    Place({238, 156});
+    windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { Place(pos()); }));
     FormCreate(this);
 }
 
@@ -317,12 +341,12 @@ QPoint PlaceInside(QPoint place, QSize outer, const QRect& area) {
             std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height()))};
 }
 
-void TfTarnello::Place() {
-    const QPoint designed(238, 156);
-    const QScreen* screen = QGuiApplication::screenAt(designed);
+void TfTarnello::Place(QPoint place) {
+    const QScreen* screen = QGuiApplication::screenAt(place);
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    move(PlaceInside(designed, frameGeometry().size(), screen->availableGeometry()));
+    const QPoint inside = PlaceInside(place, frameGeometry().size(), screen->availableGeometry());
+    if (inside != pos()) move(inside);
 }
 
 // Closing drops a series under way, so the learner is asked first, Cancel being the default;

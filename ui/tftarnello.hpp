@@ -62,7 +62,7 @@ private:
     void Connect(TSender* sender, TSignal signal, THandler handler);
     void MarkLevel(const QAction* chosen);
     void ShowAskedForm();
-    void Place();
+    void Place(QPoint place);
     bool CloseSeriesAsked();
     void ShowEvaluation();
 

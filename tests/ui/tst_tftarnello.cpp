@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -24,6 +26,69 @@ using namespace tarnello_u1;
 
 namespace {
 
+// Relative luminance and contrast ratio as WCAG defines them.
+double Luminance(const QColor& colour) {
+    auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+double Contrast(const QColor& one, const QColor& other) {
+    const double a = Luminance(one);
+    const double b = Luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+struct TInk {
+    QColor text;
+    QColor background;
+};
+
+// What a widget shows, from its pixels: the commonest colour inside its frame is the background,
+// the one that stands out most from it is the text.
+TInk InkOf(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    const QRect inside = image.rect().adjusted(4, 4, -4, -4);
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+    }
+    TInk ink;
+    int most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > most) {
+            most = count.value();
+            ink.background = QColor(count.key());
+        }
+    }
+    double best = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        const double contrast = Contrast(QColor(count.key()), ink.background);
+        if (contrast > best) {
+            best = contrast;
+            ink.text = QColor(count.key());
+        }
+    }
+    return ink;
+}
+
+// A dark palette of the kind desktops offer: light text on dark faces.
+QPalette DarkPalette() {
+    QPalette palette(QColor(53, 53, 53), QColor(45, 45, 45));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(30, 30, 30));
+    palette.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    return palette;
+}
+
 QString ShownSolution(const QString& solution) {
     if (solution == QLatin1String("no solution")) return solution;
     return QStringLiteral("x = ") + QString(solution).replace(QLatin1String("; "), " or x = ");
@@ -35,6 +100,7 @@ class TestTfTarnello : public QObject, private TWindowControls {
     Q_OBJECT
 
     std::unique_ptr<TfTarnello> window;
+    QPalette lightPalette;
     QLabel* laResult = nullptr;
 
     template <typename T>
@@ -127,6 +193,7 @@ private slots:
     void initTestCase() {
         // Closing or deleting the window must not end the event loops that the dialogs run.
         QApplication::setQuitOnLastWindowClosed(false);
+        lightPalette = QApplication::palette();
     }
 
     void init() {
@@ -137,7 +204,10 @@ private slots:
         laResult = Find<QLabel>("laResult");
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        QApplication::setPalette(lightPalette);
+    }
 
     void windowAsDesigned() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Ovasto"));
@@ -972,6 +1042,180 @@ private slots:
         QTRY_VERIFY(edQuestions->hasFocus());
         QCOMPARE(Find<QLabel>("Label3")->buddy(), edQuestions);
         QVERIFY(!(edQuestions->focusPolicy() & Qt::TabFocus));
+    }
+
+    void placeInside_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("place");
+        const QPoint given(238, 156);
+        QTest::newRow("room enough") << QRect(0, 0, 1280, 1024) << given;
+        QTest::newRow("just enough") << QRect(0, 0, 803, 579) << given;
+        QTest::newRow("a pixel short on the right") << QRect(0, 0, 802, 1024) << QPoint(237, 156);
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QPoint(235, 156);
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << QPoint(75, 57);
+        QTest::newRow("1280 x 1024 at twice the scale") << QRect(0, 0, 640, 512) << QPoint(75, 89);
+        QTest::newRow("a panel on top") << QRect(0, 300, 1280, 724) << QPoint(238, 300);
+        QTest::newRow("a panel on the left") << QRect(400, 0, 880, 1024) << QPoint(400, 156);
+        QTest::newRow("a second screen") << QRect(1280, 0, 1024, 768) << QPoint(1280, 156);
+        QTest::newRow("smaller than the window") << QRect(0, 0, 320, 240) << QPoint(0, 0);
+    }
+
+    // The window's place, moved just enough to lie inside the area; 565 x 423 with its bars.
+    void placeInside() {
+        QFETCH(QRect, area);
+        QFETCH(QPoint, place);
+        QCOMPARE(PlaceInside({238, 156}, {565, 423}, area), place);
+    }
+
+    // On the screen the test runs on (see the ctests with other screens), the window with its
+    // frame lies inside the available area, as near to its given place as that allows.
+    void placedOnTheScreen() {
+        const QRect area = window->screen()->availableGeometry();
+        // The frame is known once the window is shown, and the window moves after that; one
+        // taller or wider than the area keeps its top left corner in it.
+        auto placed = [&] {
+            const QRect frame = window->frameGeometry();
+            return frame.x() == std::max(0, std::min(238, area.right() + 1 - frame.width())) &&
+                   frame.y() == std::max(0, std::min(156, area.bottom() + 1 - frame.height()));
+        };
+        QTRY_VERIFY(placed());
+        const QRect frame = window->frameGeometry();
+        if (frame.width() <= area.width() && frame.height() <= area.height()) {
+            QVERIFY(area.contains(frame));
+        } else {
+            qWarning("the window, %dx%d with its frame, is larger than the screen's %dx%d",
+                     frame.width(), frame.height(), area.width(), area.height());
+        }
+    }
+
+    void contrast_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<QColor>("colour");
+        for (const bool dark : {false, true}) {
+            const char* palette = dark ? "dark" : "light";
+            QTest::addRow("%s, right answer", palette) << dark << "right" << clLime;
+            QTest::addRow("%s, wrong answer", palette) << dark << "wrong" << clRed;
+            QTest::addRow("%s, score of 100%%", palette) << dark << "100%" << clLime;
+            QTest::addRow("%s, score of 50%%", palette) << dark << "50%" << clYellow;
+            QTest::addRow("%s, score of 0%%", palette) << dark << "0%" << clRed;
+            QTest::addRow("%s, result label", palette) << dark << "label" << QColor(Qt::black);
+            QTest::addRow("%s, equation", palette) << dark << "equation" << QColor();
+        }
+    }
+
+    // Every text reads at 4.5:1 or better, measured on the rendered pixels; the verdict colours
+    // are drawn exactly as given. The dark palette comes while the window is open.
+    void contrast() {
+        QFETCH(bool, dark);
+        QFETCH(QString, shows);
+        QFETCH(QColor, colour);
+        if (dark) {
+            QApplication::setPalette(DarkPalette());
+            QTRY_COMPARE(edEquation->palette().color(QPalette::Base),
+                         DarkPalette().color(QPalette::Window));
+        }
+        QWidget* measured = edEval;
+        const int count = shows == QLatin1String("50%") ? 2 : 1;
+        SetCount(QString::number(count));
+        const TDrawnEquation drawn = Next(1, 3, count);
+        if (shows == QLatin1String("label")) {
+            measured = laResult;
+        } else if (shows == QLatin1String("equation")) {
+            measured = edEquation;
+            colour = QApplication::palette().color(QPalette::Text);
+        } else {
+            const bool right = shows == QLatin1String("right") || shows.startsWith(u'1') ||
+                               shows == QLatin1String("50%");
+            if (right) TypeRight(Text(drawn.Solution));
+            Click(btSolve);
+            if (shows.endsWith(u'%')) {
+                if (count == 2) Next(2, 3, 2);
+                Click(btStart);
+                QVERIFY(edEval->text().endsWith(shows));
+            }
+        }
+        const TInk ink = InkOf(measured);
+        QCOMPARE(ink.text, colour);
+        const double ratio = Contrast(ink.text, ink.background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                              .arg(ink.text.name(), ink.background.name())
+                                              .arg(ratio, 0, 'f', 2)));
+        // The next equation takes the verdict line back to the window's face.
+        if (measured == edEval && count == 1 && btStart->text() == QLatin1String("Restart")) {
+            Next(2, 3, count);
+            VerifyDefaultColour(edEval);
+        }
+    }
+
+    void textsFitTheirBoxes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("standard");  // the window's own font
+        QTest::newRow("no equation") << "edQuestion"
+                                     << "Equation 0 / 0" << true;
+        QTest::newRow("Equation 10 / 10") << "edQuestion"
+                                          << "Equation 10 / 10" << true;
+        QTest::newRow("Equation 100 / 120") << "edQuestion"
+                                            << "Equation 100 / 120" << false;
+        QTest::newRow("Equation 2000 / 9999") << "edQuestion"
+                                              << "Equation 2000 / 9999" << false;
+        QTest::newRow("short equation") << "edEquation"
+                                        << "log₂(x + 1) = log₂(3)" << true;
+        QTest::newRow("widest equation")
+            << "edEquation"
+            << "log₆(-10x + 10) + log₆(10x + 10) = log₆(10x + 10)" << false;
+        QTest::newRow("long verdict")
+            << "edEval"
+            << "False! Correct answer: x = -1234/5678 or x = -8765/4321" << true;
+    }
+
+    // A text starts at its box's left edge and ends inside it: nothing scrolls out of sight.
+    void textsFitTheirBoxes() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, standard);
+        auto* box = Find<QLineEdit>(qPrintable(name));
+        const QRect geometry = box->geometry();
+        box->setText(text);
+        box->end(false);
+        box->grab();
+        QCOMPARE(box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, box->height() / 2)),
+                 0);
+        QCOMPARE(box->geometry(), geometry);
+        QCOMPARE(box->font().pixelSize() == 17 && box->font().stretch() == 94, standard);
+        // A text that fits again gets the window's font back.
+        box->setText(QStringLiteral("x"));
+        QCOMPARE(box->font().pixelSize(), 17);
+        QCOMPARE(box->font().stretch(), 94);
+    }
+
+    void placeholders_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("point");  // with the separator "."
+        QTest::addColumn<QString>("comma");  // with the separator ","
+        const QStringList fraction = {"mOptionsResultFraction"};
+        const QStringList decimal = {"mOptionsResultDecimal"};
+        QTest::newRow("at start") << QStringList() << "3/4"
+                                  << "3/4";
+        QTest::newRow("Decimal") << decimal << "0.25"
+                                 << "0,25";
+        QTest::newRow("Fraction after Decimal") << decimal + fraction << "3/4"
+                                                << "3/4";
+    }
+
+    // The empty answer boxes show the form asked for, with the separator that counts.
+    void placeholders() {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, point);
+        QFETCH(QString, comma);
+        SetCount(QStringLiteral("3"));
+        Next(1, 3, 3);
+        for (const QString& item : clicks) Trigger(qPrintable(item));
+        const bool decimalComma = QLocale::system().decimalPoint() == QLatin1String(",");
+        for (QLineEdit* box : {edAnswer1, edAnswer21, edAnswer22}) {
+            QCOMPARE(box->placeholderText(), decimalComma ? comma : point);
+        }
     }
 
     // Return answers, then moves on; a second Return never scores an equation unseen.
