@@ -242,10 +242,18 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
                                                      "\", but the decimal separator here is \"" +
                                                      asked.separator + "\": " + written + "."};
         }
-        return TFinding{TMistake::OtherForm, v +
-                                                 " is right in value, but written in another "
-                                                 "form: " +
-                                                 AskedForm(solution) + ", here " + written + "."};
+        if (typed.decorated) {
+            return TFinding{
+                TMistake::OtherForm,
+                v + " is right in value, but the box takes the value alone: " + written + "."};
+        }
+        if (typed.form == TForm::Integer) {  // "-0", "007"
+            return TFinding{TMistake::OtherForm,
+                            v + " is right in value, but it is written " + written + "."};
+        }
+        return TFinding{TMistake::OtherForm,
+                        v + " is right in value, but written in another form: " +
+                            AskedForm(solution) + ", here " + written + "."};
     }
     if (typed.form != TForm::Decimal || typed.decorated) return std::nullopt;
     // Every cut or rounded text lies within a tenth of the value.
