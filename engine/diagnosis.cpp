@@ -222,7 +222,6 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
     const TQ exact = FromRoot(root);
     const bool askedDecimal = asked.form == TForm::Decimal;
     const std::string& v = typed.text;
-    const std::string e = Text(exact);
 
     if (typed.value == exact || (askedDecimal && typed.value == asked.value)) {
         if (!typed.decorated && typed.form == TForm::Fraction && typed.commonFactor &&
@@ -261,6 +260,7 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
         static_cast<double>(typed.value.num * exact.den - exact.num * typed.value.den) /
         static_cast<double>(typed.value.den * exact.den);
     if (distance > 0.1 || distance < -0.1) return std::nullopt;
+    const std::string e = Text(exact);
     for (int k = 1; k <= 3; ++k) {
         const TQ rounded = Rounded(exact, k);
         const TQ cut = Truncated(exact, k);
