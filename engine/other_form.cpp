@@ -79,7 +79,8 @@ std::optional<Rational> ReadValue(std::string_view text, std::string_view separa
             const std::string_view decimals = text.substr(at + width);
             const auto whole = at == 0 ? std::optional<std::int64_t>(0) : Whole(text.substr(0, at));
             const auto part = decimals.empty() ? std::optional<std::int64_t>(0) : Whole(decimals);
-            if (whole && part && decimals.size() <= 9) {
+            // At most 12 whole digits and 6 decimals: the scaled value stays within 64 bits.
+            if (whole && part && decimals.size() <= 6) {
                 std::int64_t scale = 1;
                 for (std::size_t i = 0; i < decimals.size(); ++i) scale *= 10;
                 value = Rational{*whole * scale + *part, scale};
