@@ -73,12 +73,6 @@ class TestDialogs : public QObject, private TWindowControls {
     QAction* mHelpWorked = nullptr;
     QAction* mFileReview = nullptr;
 
-    static void Click(QAbstractButton* button) {
-        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-        QTest::mouseClick(button, Qt::LeftButton, {},
-                          radio ? QPoint(8, button->height() / 2) : button->rect().center());
-    }
-
     void SetCount(int count) const { edQuestions->setText(QString::number(count)); }
 
     TDrawnEquation Next(std::uint32_t seed, int level, int count) const {

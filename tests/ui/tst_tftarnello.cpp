@@ -111,12 +111,6 @@ class TestTfTarnello : public QObject, private TWindowControls {
 
     void Trigger(const char* action) const { Find<QAction>(action)->trigger(); }
 
-    static void Click(QAbstractButton* button) {
-        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-        QTest::mouseClick(button, Qt::LeftButton, {},
-                          radio ? QPoint(8, button->height() / 2) : button->rect().center());
-    }
-
     QRadioButton* Chosen() const {
         for (QRadioButton* button : {rbSolOne, rbSolTwo, edSolNone}) {
             if (button->isChecked()) return button;
