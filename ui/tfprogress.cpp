@@ -178,7 +178,10 @@ void TfProgress::ShowAccuracy(const TProgress& progress) {
 
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
-    categories->setLabelsFont(font());
+    // A size smaller, so that the longest name fits beside its bar.
+    QFont small = font();
+    small.setPixelSize(13);
+    categories->setLabelsFont(small);
     chart->addAxis(categories, Qt::AlignLeft);
     bars->attachAxis(categories);
     QValueAxis* rate = PercentAxis(font());
@@ -194,7 +197,7 @@ void TfProgress::ShowTable(const TProgress& progress) {
     std::vector<TRow> rows = accuracy;
     // The newest series first, where the learner looks.
     for (auto series = progress.series.rbegin(); series != progress.series.rend(); ++series) {
-        rows.push_back({QStringLiteral("Series of %1")
+        rows.push_back({QStringLiteral("Series %1")
                             .arg(QLocale().toString(series->started.toLocalTime(),
                                                     QStringLiteral("d MMM yyyy HH:mm"))),
                         series->score, series->count});
