@@ -30,4 +30,8 @@ picture() {
     echo "docs/window.png: $(identify -format '%wx%h' docs/window.png)"
 }
 
+# The run keeps its history in a folder of its own, not in the learner's.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 LC_ALL=C.UTF-8 XVFB_TIMEOUT=120 xvfb_run picture "$program"

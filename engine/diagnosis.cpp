@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "answer_text.hpp"
 #include "int128.hpp"
 #include "notation.hpp"
 #include "quotient.hpp"
@@ -16,6 +17,10 @@
 namespace tarnello_u1 {
 
 namespace {
+
+using detail::AskedForm;
+using detail::Split;
+using detail::Trimmed;
 
 using detail::TRoot;
 using detail::TRoots;
@@ -86,22 +91,6 @@ TQ Rounded(TQ x, int places) {
 
 std::string Text(TQ x) {
     return detail::ExactText(static_cast<std::int64_t>(x.num), static_cast<std::int64_t>(x.den));
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
-        parts.emplace_back(text.substr(0, at));
-        text.remove_prefix(at + separator.size());
-    }
-    parts.emplace_back(text);
-    return parts;
 }
 
 enum class TForm { Integer, Fraction, Decimal };
@@ -187,26 +176,6 @@ TTyped ReadTyped(std::string_view raw) {
 
 std::string Places(int k) { return std::to_string(k) + (k == 1 ? " decimal" : " decimals"); }
 
-// How the solution asks for its values, from the text it was written in.
-std::string AskedForm(std::string_view solution) {
-    std::string separator;
-    for (const std::string& value : Split(solution, ValueSeparator)) {
-        const auto first = value.find_first_not_of("-0123456789");
-        const auto last = value.find_last_not_of("0123456789");
-        if (value.find('/') == std::string::npos && first != std::string::npos) {
-            separator = value.substr(first, last - first + 1);
-        }
-    }
-    if (solution.find('/') != std::string_view::npos) {
-        return "results are asked for as reduced fractions";
-    }
-    if (!separator.empty()) {
-        return "results are asked for as decimals rounded to 3 places with \"" + separator +
-               "\" as separator";
-    }
-    return "whole numbers are asked for without decimals or fractions";
-}
-
 struct TFinding {
     TMistake kind = TMistake::Unknown;
     std::string text;
@@ -222,7 +191,6 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
     const TQ exact = FromRoot(root);
     const bool askedDecimal = asked.form == TForm::Decimal;
     const std::string& v = typed.text;
-    const std::string e = Text(exact);
 
     if (typed.value == exact || (askedDecimal && typed.value == asked.value)) {
         if (!typed.decorated && typed.form == TForm::Fraction && typed.commonFactor &&
@@ -242,10 +210,18 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
                                                      "\", but the decimal separator here is \"" +
                                                      asked.separator + "\": " + written + "."};
         }
-        return TFinding{TMistake::OtherForm, v +
-                                                 " is right in value, but written in another "
-                                                 "form: " +
-                                                 AskedForm(solution) + ", here " + written + "."};
+        if (typed.decorated) {
+            return TFinding{
+                TMistake::OtherForm,
+                v + " is right in value, but the box takes the value alone: " + written + "."};
+        }
+        if (typed.form == TForm::Integer) {  // "-0", "007"
+            return TFinding{TMistake::OtherForm,
+                            v + " is right in value, but it is written " + written + "."};
+        }
+        return TFinding{TMistake::OtherForm,
+                        v + " is right in value, but written in another form: " +
+                            AskedForm(solution) + ", here " + written + "."};
     }
     if (typed.form != TForm::Decimal || typed.decorated) return std::nullopt;
     // Every cut or rounded text lies within a tenth of the value.
@@ -253,6 +229,7 @@ std::optional<TFinding> Match(const TTyped& typed, TRoot root, const std::string
         static_cast<double>(typed.value.num * exact.den - exact.num * typed.value.den) /
         static_cast<double>(typed.value.den * exact.den);
     if (distance > 0.1 || distance < -0.1) return std::nullopt;
+    const std::string e = Text(exact);
     for (int k = 1; k <= 3; ++k) {
         const TQ rounded = Rounded(exact, k);
         const TQ cut = Truncated(exact, k);

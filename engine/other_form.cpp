@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "answer_text.hpp"
 #include "int128.hpp"
 #include "roots.hpp"
 #include "tarnello/answer.hpp"
@@ -12,23 +13,11 @@ namespace tarnello_u1 {
 
 namespace {
 
+using detail::AskedForm;
+using detail::Split;
+using detail::Trimmed;
+
 using detail::TRoot;
-
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
-        parts.emplace_back(text.substr(0, at));
-        text.remove_prefix(at + separator.size());
-    }
-    parts.emplace_back(text);
-    return parts;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 struct Rational {
     std::int64_t num;
@@ -79,7 +68,8 @@ std::optional<Rational> ReadValue(std::string_view text, std::string_view separa
             const std::string_view decimals = text.substr(at + width);
             const auto whole = at == 0 ? std::optional<std::int64_t>(0) : Whole(text.substr(0, at));
             const auto part = decimals.empty() ? std::optional<std::int64_t>(0) : Whole(decimals);
-            if (whole && part && decimals.size() <= 9) {
+            // At most 12 whole digits and 6 decimals: the scaled value stays within 64 bits.
+            if (whole && part && decimals.size() <= 6) {
                 std::int64_t scale = 1;
                 for (std::size_t i = 0; i < decimals.size(); ++i) scale *= 10;
                 value = Rational{*whole * scale + *part, scale};
@@ -94,26 +84,6 @@ std::optional<Rational> ReadValue(std::string_view text, std::string_view separa
 Rational Rounded(TRoot root, std::string_view separator) {
     const std::string text = QuotientText64(root.num, root.den, true);
     return ReadValue(text, separator).value_or(Rational{0, 1});
-}
-
-// How the solution asks for its values, from the text it was written in.
-std::string AskedForm(std::string_view solution) {
-    std::string separator;
-    for (const std::string& value : Split(solution, ValueSeparator)) {
-        const auto first = value.find_first_not_of("-0123456789");
-        const auto last = value.find_last_not_of("0123456789");
-        if (value.find('/') == std::string::npos && first != std::string::npos) {
-            separator = value.substr(first, last - first + 1);
-        }
-    }
-    if (solution.find('/') != std::string_view::npos) {
-        return "results are asked for as reduced fractions";
-    }
-    if (!separator.empty()) {
-        return "results are asked for as decimals rounded to 3 places with \"" + separator +
-               "\" as separator";
-    }
-    return "whole numbers are asked for without decimals or fractions";
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ const std::array<QStringList, THistory::SchemaVersion> Migrations = {
                        " solution TEXT NOT NULL,"
                        " answer TEXT,"
                        " verdict INTEGER CHECK (verdict IN (0, 1)),"
-                       " mistake INTEGER,"
+                       " mistake TEXT,"
                        " hints INTEGER)"),
     },
     QStringList{

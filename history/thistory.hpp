@@ -24,11 +24,11 @@ struct THistoryAnswer {
     QString separator;      // the decimal separator the solution was written with
     std::int32_t kind = 0;  // 1 to 4, as the engine draws them
     QString equation;
-    QString solution;                     // as the engine wrote it
-    std::optional<QString> answer;        // the answer text of Solve; none when passed over
-    std::optional<bool> correct;          // none when passed over
-    std::optional<std::int32_t> mistake;  // the diagnosed kind of mistake, where there is one
-    std::optional<std::int32_t> hints;    // hints used on the equation
+    QString solution;                   // as the engine wrote it
+    std::optional<QString> answer;      // the answer text of Solve; none when passed over
+    std::optional<bool> correct;        // none when passed over
+    std::optional<QString> mistake;     // the diagnosed kind of a wrong answer, by its stable name
+    std::optional<std::int32_t> hints;  // hints used on the equation
 };
 
 // A finished series: when it began, how many equations it had, how many were right.

@@ -207,7 +207,7 @@ private:
             std::vector<QStringList> steps;
             double heightMm = AnswerMm;
             if (sheet.worked) {
-                for (const std::string& step : Steps(drawn)) {
+                for (const std::string& step : NumberedSteps(drawn)) {
                     steps.push_back(StepLines(step, metrics, stepWidth, Mm(StepIndentMm)));
                     heightMm += StepMm * static_cast<double>(steps.back().size());
                 }

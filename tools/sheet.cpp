@@ -36,8 +36,10 @@ TSheet LearnerSheet(const TSheet& sheet, std::uint32_t seed) {
     return learner;
 }
 
-std::vector<std::string> Steps(const tarnello_u1::TDrawnEquation& drawn) {
-    return tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
+std::vector<std::string> NumberedSteps(const tarnello_u1::TDrawnEquation& drawn) {
+    std::vector<std::string> steps = tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
+    for (std::size_t i = 1; i < steps.size(); ++i) steps[i].insert(0, std::to_string(i) + ". ");
+    return steps;
 }
 namespace {
 

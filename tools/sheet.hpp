@@ -68,8 +68,9 @@ bool ForEachEquation(const TSheet& sheet, TVisit&& visit) {
                         });
 }
 
-// The worked solution of a drawn equation, as the answer key shows it with --worked.
-[[nodiscard]] std::vector<std::string> Steps(const tarnello_u1::TDrawnEquation& drawn);
+// The worked solution of a drawn equation as the answer key shows it with --worked: the equation
+// as its heading, then the steps numbered from 1.
+[[nodiscard]] std::vector<std::string> NumberedSteps(const tarnello_u1::TDrawnEquation& drawn);
 
 // One line on stderr, "tarnello-sheet: " first. Control characters and line breaks in it, as
 // in a quoted value, are written as escapes ("\n", "\u2028"), so that the message stays one

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tarnello/explain.hpp"
+
 namespace tarnello_sheet {
 
 namespace {
@@ -31,7 +33,8 @@ bool Series(const TSheet& sheet, bool key) {
             return false;
         if (!key || !sheet.worked) return true;
         std::string steps;
-        for (const std::string& step : Steps(drawn)) steps.append(indent).append(step) += '\n';
+        for (const std::string& step : NumberedSteps(drawn))
+            steps.append(indent).append(step) += '\n';
         return Emit(steps, false);
     });
 }
@@ -50,8 +53,12 @@ int WriteTsv(const TSheet& sheet) {
     const bool written =
         ForEachDrawn(sheet, [&](std::int64_t, const tarnello_u1::TDrawnEquation& drawn) {
             line.assign(drawn.Equation).append(1, '\t').append(drawn.Solution);
+            // The steps as they are: the equation, which heads them elsewhere, is the first field.
             if (sheet.worked) {
-                for (const std::string& step : Steps(drawn)) line.append(1, '\t').append(step);
+                const std::vector<std::string> steps =
+                    tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
+                for (std::size_t i = 1; i < steps.size(); ++i)
+                    line.append(1, '\t').append(steps[i]);
             }
             line += '\n';
             return Emit(line, true);

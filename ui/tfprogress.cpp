@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QDateTimeAxis>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
@@ -12,6 +13,7 @@
 #include <QTableWidgetItem>
 #include <QValueAxis>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "ui_tfprogress.h"
@@ -56,6 +58,13 @@ QChart* NewChart(const QString& title, const QFont& face) {
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
+}
+
+// The view takes the new chart and lets go of the empty one it was made with, which is then ours
+// to delete.
+void SetChart(QChartView* view, QChart* chart) {
+    const std::unique_ptr<QChart> made(view->chart());
+    view->setChart(chart);
 }
 
 QValueAxis* PercentAxis(const QFont& face) {
@@ -156,7 +165,7 @@ void TfProgress::ShowSeries(const TProgress& progress) {
         series->attachAxis(time);
         series->attachAxis(rate);
     }
-    ui->chSeries->setChart(chart);
+    SetChart(ui->chSeries, chart);
     ui->chSeries->setRenderHint(QPainter::Antialiasing);
 }
 
@@ -178,13 +187,16 @@ void TfProgress::ShowAccuracy(const TProgress& progress) {
 
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
-    categories->setLabelsFont(font());
+    // A size smaller, so that the longest name fits beside its bar.
+    QFont small = font();
+    small.setPixelSize(13);
+    categories->setLabelsFont(small);
     chart->addAxis(categories, Qt::AlignLeft);
     bars->attachAxis(categories);
     QValueAxis* rate = PercentAxis(font());
     chart->addAxis(rate, Qt::AlignBottom);
     bars->attachAxis(rate);
-    ui->chAccuracy->setChart(chart);
+    SetChart(ui->chAccuracy, chart);
     ui->chAccuracy->setRenderHint(QPainter::Antialiasing);
 }
 
@@ -194,7 +206,7 @@ void TfProgress::ShowTable(const TProgress& progress) {
     std::vector<TRow> rows = accuracy;
     // The newest series first, where the learner looks.
     for (auto series = progress.series.rbegin(); series != progress.series.rend(); ++series) {
-        rows.push_back({QStringLiteral("Series of %1")
+        rows.push_back({QStringLiteral("Series %1")
                             .arg(QLocale().toString(series->started.toLocalTime(),
                                                     QStringLiteral("d MMM yyyy HH:mm"))),
                         series->score, series->count});

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
+#include "brokentext.hpp"
 #include "colours.hpp"
 #include "ui_tfreview.h"
 
@@ -41,7 +42,21 @@ TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
         }
         ++row;
     }
-    table->resizeColumnsToContents();
+    // The diagnosis takes the room the other columns leave, cut short where it runs longer; the
+    // chosen row's is shown whole below the table.
+    const int last = table->columnCount() - 1;
+    for (int column = 0; column < last; ++column) table->resizeColumnToContents(column);
+    table->horizontalHeader()->setSectionResizeMode(last, QHeaderView::Stretch);
+    table->setTextElideMode(Qt::ElideRight);
+    const auto showDiagnosis = [this, table, last](int chosen) {
+        const QTableWidgetItem* item = chosen >= 0 ? table->item(chosen, last) : nullptr;
+        const std::string text = item != nullptr ? item->text().toStdString() : std::string();
+        ui->laDiagnosis->setText(
+            BrokenText(text, ui->laDiagnosis->fontMetrics(), width() - 40).join(QLatin1Char('\n')));
+    };
+    connect(table, &QTableWidget::currentCellChanged, this,
+            [showDiagnosis](int chosen) { showDiagnosis(chosen); });
+    if (table->rowCount() > 0) table->setCurrentCell(0, 0);
     ui->btClose->setFocus();
 }
 

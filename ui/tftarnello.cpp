@@ -284,6 +284,9 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->mHelpAbout, &QAction::triggered, &TfTarnello::mHelpAboutClick);
     Connect(ui->mFileReview, &QAction::triggered, &TfTarnello::mFileReviewClick);
     Connect(ui->mHelpWorked, &QAction::triggered, &TfTarnello::mHelpWorkedClick);
+    Connect(ui->mFileProgress, &QAction::triggered, &TfTarnello::mFileProgressClick);
+    Connect(ui->mFileExport, &QAction::triggered, &TfTarnello::mFileExportClick);
+    Connect(ui->mFileClear, &QAction::triggered, &TfTarnello::mFileClearClick);
     Connect(ui->mHelpHint, &QAction::triggered, &TfTarnello::mHelpHintClick);
     Connect(ui->btStart, &QPushButton::clicked, &TfTarnello::btStartClick);
     Connect(ui->btSolve, &QPushButton::clicked, &TfTarnello::btSolveClick);
@@ -309,6 +312,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     Place({238, 156});
     windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { Place(pos()); }));
     FormCreate(this);
+    OpenHistory();
 }
 
 TfTarnello::~TfTarnello() {
@@ -428,12 +432,16 @@ void TfTarnello::ShowAskedForm() {
 
 void TfTarnello::mHelpAboutClick(QObject*) {
     QMessageBox::information(this, QStringLiteral("About \"Tarnello\""),
-                             QStringLiteral("Ovasto: Logarithm equations.\n\nVersion %1")
-                                 .arg(QStringLiteral(TARNELLO_VERSION)));
+                             QStringLiteral("Ovasto: Logarithm equations.\n\nVersion %1\n\n%2")
+                                 .arg(QStringLiteral(TARNELLO_VERSION), HistoryNote()));
 }
 
 void TfTarnello::btStartClick(QObject*) {
     const QString caption = ui->btStart->text();
+    if (caption == QLatin1String("Next") && ui->btSolve->isEnabled()) {
+        history.PassedOver(series.Entries().empty() ? 0 : series.Entries().back().hints,
+                           KeepHistory());
+    }
     if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
         const std::int32_t count = CountFromText(Text(ui->edQuestions));
         iQuestions = count;
@@ -449,6 +457,7 @@ void TfTarnello::btStartClick(QObject*) {
         ui->btStart->setText(QStringLiteral("Next"));
         series.Begin();
         ui->mFileReview->setEnabled(false);
+        BeginHistory();
     }
     ui->mHelpWorked->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
@@ -468,12 +477,13 @@ void TfTarnello::btStartClick(QObject*) {
     ++iQuestion;
     if (iQuestion <= iQuestions) {
         ui->edQuestion->setText(QStringLiteral("Equation %1 / %2").arg(iQuestion).arg(iQuestions));
-        TDrawnEquation drawn = DrawEquation(iLevel, iQuestions);
+        TDrawnEquation drawn = Draw();
         eqShown = drawn.equation;
         sEquation = std::move(drawn.Equation);
         sSolution = std::move(drawn.Solution);
         sWritten = sSolution;
         series.Shown(sEquation, sSolution);
+        history.Shown(eqShown.kind, sEquation, sSolution, Decimal(), DecimalSeparator());
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
         ui->mHelpHint->setEnabled(true);
@@ -481,6 +491,7 @@ void TfTarnello::btStartClick(QObject*) {
     } else {
         ShowEvaluation();
     }
+    TellHistory();
 }
 
 void TfTarnello::ShowEvaluation() {
@@ -496,6 +507,7 @@ void TfTarnello::ShowEvaluation() {
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
     ui->mFileReview->setEnabled(true);
+    history.End(iCorrect, KeepHistory());
 }
 
 void TfTarnello::btSolveClick(QObject*) {
@@ -514,10 +526,15 @@ void TfTarnello::btSolveClick(QObject*) {
     sSolution2 = SwappedSolution(sSolution);
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
-    const std::string diagnosis =
-        correct ? std::string() : Diagnose(sAnswer, eqShown, sWritten).text;
-    series.Answered(sTyped, correct, diagnosis);
-    if (!diagnosis.empty()) ui->sbStatus->showMessage(Text(diagnosis));
+    const TDiagnosis diagnosis = correct ? TDiagnosis{} : Diagnose(sAnswer, eqShown, sWritten);
+    series.Answered(sTyped, correct, diagnosis.text);
+    // Stored before the verdict shows, so that what the learner has seen judged is kept.
+    history.Answered(sTyped, correct,
+                     correct
+                         ? std::nullopt
+                         : std::optional<QString>(QString::fromUtf8(MistakeName(diagnosis.kind))),
+                     series.Entries().back().hints, KeepHistory());
+    if (!diagnosis.text.empty()) ui->sbStatus->showMessage(Text(diagnosis.text));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
@@ -532,6 +549,7 @@ void TfTarnello::btSolveClick(QObject*) {
     ui->mHelpHint->setEnabled(false);
     if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
     ui->mHelpWorked->setEnabled(true);
+    TellHistory();
 }
 
 void TfTarnello::mFileReviewClick(QObject*) {

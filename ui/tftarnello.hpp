@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
 #include "tseriesrecord.hpp"
+#include "twindowhistory.hpp"
 
 class QLabel;
 class TfHints;
@@ -52,6 +55,9 @@ private:
     void edAnswer22Change(QObject* sender);
     void mFileReviewClick(QObject* sender);
     void mHelpWorkedClick(QObject* sender);
+    void mFileProgressClick(QObject* sender);
+    void mFileExportClick(QObject* sender);
+    void mFileClearClick(QObject* sender);
     void mHelpHintClick(QObject* sender);
 
     // The keyboard loop: Return answers, then moves on.
@@ -65,6 +71,13 @@ private:
     void Place(QPoint place);
     bool CloseSeriesAsked();
     void ShowEvaluation();
+    // The history's side of the window (tftarnello_history.cpp).
+    void OpenHistory();
+    [[nodiscard]] bool KeepHistory() const;
+    void BeginHistory();
+    void TellHistory();
+    [[nodiscard]] QString HistoryNote();
+    [[nodiscard]] tarnello_u1::TDrawnEquation Draw() const;
 
     std::unique_ptr<Ui::TFTARNELLO> ui;
 
@@ -86,6 +99,10 @@ private:
     std::string sTyped;
     TSeriesRecord series;
 
+    // Every equation answered or passed over, kept from run to run; and, for a series of weak-spot
+    // practice, the weight of each kind, drawn when the series starts.
+    TWindowHistory history;
+    std::optional<std::array<std::int32_t, 4>> weakSpots;
     // Owned by the window through Qt's parent: the status bar's view of its message, and the
     // hints of the shown equation.
     QLabel* laDiagnosis = nullptr;

@@ -1,6 +1,8 @@
 #include "tfworked.hpp"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include "brokentext.hpp"
@@ -18,12 +20,21 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
     bold.setBold(true);
     ui->laDiagnosis->setFont(bold);
 
-    // The equation heads the steps, which are numbered from 1. A step is one line however long:
-    // an expression cut in two reads as two wrong ones.
+    // The equation heads the steps, which are numbered from 1. A step wider than the screen
+    // allows goes on in lines indented under its text, broken only between expressions: an
+    // expression cut in two reads as two wrong ones.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const int widest =
+        (screen != nullptr ? screen->availableGeometry().width() : 1024) * 9 / 10 - 40;
+    const QFontMetrics metrics = ui->laSteps->fontMetrics();
     QStringList lines;
-    for (const std::string& step : steps) {
-        lines << (lines.isEmpty() ? QString() : QStringLiteral("%1. ").arg(lines.size())) +
-                     QString::fromStdString(step);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QString number = i == 0 ? QString() : QStringLiteral("%1. ").arg(i);
+        const QString hanging(number.size() + 1, u' ');
+        const QStringList broken =
+            BrokenText(steps[i], metrics, widest - metrics.horizontalAdvance(hanging));
+        for (qsizetype k = 0; k < broken.size(); ++k)
+            lines << (k == 0 ? number : i == 0 ? QString() : hanging) + broken[k];
     }
     ui->laSteps->setText(lines.join(QLatin1Char('\n')));
 

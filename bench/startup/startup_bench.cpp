@@ -2,13 +2,17 @@
 // from spawning a process to its window drawn with the event loop idle, and the process's peak
 // resident memory. The two programs are spawned in turn, so that a slower moment of the machine
 // weighs on both alike; the ratios are taken over the whole run (target: at most 1.10 each).
+// Every run keeps its history in a temporary data folder.
 
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <chrono>
@@ -19,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "seed.hpp"
+
 extern char** environ;
 
 namespace {
@@ -28,21 +34,41 @@ struct TStart {
     double megabytes = 0;  // peak resident set
 };
 
-// The environment of this process with the offscreen platform, whatever was set before.
-std::vector<char*> ChildEnvironment() {
+// A data folder for the runs, so that the window's history never lands in the learner's; and
+// one with a history of 100,000 answers.
+QString DataFolder(bool seeded) {
+    static QTemporaryDir empty;
+    static QTemporaryDir full;
+    static bool made = false;
+    if (seeded && !made) {
+        made = true;
+        if (!SeedHistory(full.filePath(QStringLiteral("tarnello")), 100000)) {
+            qFatal("cannot seed a history");
+        }
+    }
+    return seeded ? full.path() : empty.path();
+}
+
+// The environment of this process with the offscreen platform and the data folder, whatever
+// was set before.
+std::vector<char*> ChildEnvironment(bool seeded) {
     static std::string platform = "QT_QPA_PLATFORM=offscreen";
+    static std::string data[2];
+    data[seeded] = "XDG_DATA_HOME=" + DataFolder(seeded).toStdString();
     std::vector<char*> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (std::string_view(*entry).starts_with("QT_QPA_PLATFORM=")) continue;
+        if (std::string_view(*entry).starts_with("XDG_DATA_HOME=")) continue;
         environment.push_back(*entry);
     }
     environment.push_back(platform.data());
+    environment.push_back(data[seeded].data());
     environment.push_back(nullptr);
     return environment;
 }
 
 // Runs one harness to its end; empty when it could not be run or did not report being shown.
-std::optional<TStart> Start(const char* program, std::string& error) {
+std::optional<TStart> Start(const char* program, std::string& error, bool seeded = false) {
     int output[2];
     if (pipe(output) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);
@@ -54,7 +80,7 @@ std::optional<TStart> Start(const char* program, std::string& error) {
     posix_spawn_file_actions_addclose(&actions, output[0]);
     posix_spawn_file_actions_addclose(&actions, output[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> environment = ChildEnvironment();
+    std::vector<char*> environment = ChildEnvironment(seeded);
     char* arguments[] = {const_cast<char*>(program), nullptr};
 
     pid_t child = 0;
@@ -134,6 +160,47 @@ BENCHMARK(StartupBench)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(5);
 
+// Tarnello with a history of 100,000 answers against Tarnello with none, spawned in turn
+// (target: at most 1.10).
+void StartupWithHistoryBench(benchmark::State& state) {
+    std::string error;
+    if (!Start(TARNELLO_SHOWN, error, false) || !Start(TARNELLO_SHOWN, error, true)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    double none = 0;
+    double full = 0;
+    for (auto _ : state) {
+        const auto n = Start(TARNELLO_SHOWN, error, false);
+        const auto f = Start(TARNELLO_SHOWN, error, true);
+        if (!n || !f) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        none += n->seconds;
+        full += f->seconds;
+        state.SetIterationTime(f->seconds);
+    }
+    using benchmark::Counter;
+    state.counters["none_ms"] = Counter(none * 1000, Counter::kAvgIterations);
+    state.counters["history_ms"] = Counter(full * 1000, Counter::kAvgIterations);
+    state.counters["time_ratio"] = full / none;
+}
+
+BENCHMARK(StartupWithHistoryBench)
+    ->Name("StartupWithHistory")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Qt SQL finds its SQLite driver through the application's plugin paths.
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

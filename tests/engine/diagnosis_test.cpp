@@ -168,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
             "5/2 is right in value, but written in another form: results are asked for as "
             "decimals rounded to 3 places with \".\" as separator, here 2.5.",
             true},
-        Row{fiveHalves, "x = 5/2", TMistake::OtherForm, nullptr},
+        Row{fiveHalves, "x = 5/2", TMistake::OtherForm,
+            "x = 5/2 is right in value, but the box takes the value alone: 5/2."},
+        Row{zero, "-0", TMistake::OtherForm, "-0 is right in value, but it is written 0."},
+        Row{zero, "0.0", TMistake::OtherForm,
+            "0.0 is right in value, but written in another form: whole numbers are asked for "
+            "without decimals or fractions, here 0."},
         Row{fours, "4;-4", TMistake::OtherForm,
             "Right values, written in another form: two values are joined by \"; \", here -4; "
             "4."},

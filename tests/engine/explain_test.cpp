@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Right values, written in another form: results are asked for as decimals rounded "
                 "to 3 places with \",\" as separator, here 0,393; 1."},
         NoteRow{true, ",", elevenOver28AndOne, "0,393; 1,0", ""},
+        // As many digits as a value may have on either side: read without overflow, and wrong.
+        NoteRow{true, ".", fiveHalves, "999999999999.999999999", ""},
         NoteRow{false, ".", Make(1, 0, 0, 5, {{3, 7}, {6, 14}}), "-7/3", ""}));
 
 }  // namespace

@@ -137,7 +137,7 @@ void TstHistory::storesEveryColumn() {
     right.separator = QStringLiteral(",");
     right.solution = QStringLiteral("0,5; 2");
     right.answer = QStringLiteral("2; 0,50");
-    right.mistake = 4;
+    right.mistake = QStringLiteral("sign");
     right.hints = 2;
     QVERIFY(history.Store(right));
     QVERIFY(history.Store(Answer(*series, 1, false, 2)));
@@ -155,7 +155,7 @@ void TstHistory::storesEveryColumn() {
                                   " || answer || '|' || verdict || '|' || mistake || '|' || hints)"
                                   " FROM answers WHERE id = 1"))
             .toString(),
-        QStringLiteral("1|2|decimal|,|2|0,5; 2|2; 0,50|1|4|2"));
+        QStringLiteral("1|2|decimal|,|2|0,5; 2|2; 0,50|1|sign|2"));
     QCOMPARE(peek.Value(QStringLiteral("SELECT equation FROM answers WHERE id = 2")).toString(),
              QStringLiteral("log₃(7x - 7) = log₃(x + 8)"));
     QCOMPARE(peek.Value(QStringLiteral("SELECT verdict FROM answers WHERE id = 2")).toInt(), 0);

@@ -7,7 +7,7 @@ CREATE TABLE answers (
  level INTEGER NOT NULL, format TEXT NOT NULL CHECK (format IN ('fraction', 'decimal')),
  separator TEXT NOT NULL, kind INTEGER NOT NULL CHECK (kind BETWEEN 1 AND 4),
  equation TEXT NOT NULL, solution TEXT NOT NULL, answer TEXT,
- verdict INTEGER CHECK (verdict IN (0, 1)), mistake INTEGER, hints INTEGER);
+ verdict INTEGER CHECK (verdict IN (0, 1)), mistake TEXT, hints INTEGER);
 INSERT INTO series VALUES (1, '2026-03-01T10:00:00.000Z', '2026-03-01T10:05:00.000Z', 2, 3, 1);
 INSERT INTO answers VALUES
  (1, '2026-03-01T10:01:00.000Z', 1, 3, 'fraction', '.', 1,

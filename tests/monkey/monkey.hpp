@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -48,6 +49,14 @@ struct TClick {
     QString message;          // of the status bar
     bool hintsShown = false;  // the hint panel is open
     std::size_t dialogs = 0;  // dialogs seen in the action up to then
+    // The history as the click left it: the options, the weights a weak-spot series starting
+    // then draws with, and the row stored last.
+    bool keep = false;
+    bool weakSpots = false;
+    std::optional<std::array<std::int32_t, 4>> weights;
+    std::int64_t storedId = 0;
+    QString storedEquation;
+    QVariant storedVerdict;
 };
 
 // Where the series stands, as the window has shown it.
@@ -63,6 +72,7 @@ struct TSeries {
     QString equation;
     QString solution;
     QString verdict;
+    std::optional<std::array<std::int32_t, 4>> weights;  // a series of weak-spot practice
     QString message;  // the status bar's: the diagnosis of a wrong answer
     int hints = 0;    // hints taken for the shown equation
 };
@@ -205,6 +215,9 @@ private:
     TTally& tally;
 
     std::array<QAction*, 2> levels{};
+    QAction* keepHistory = nullptr;
+    QAction* weakSpots = nullptr;
+    std::int64_t lastStored = 0;
     QAction* resultDecimal = nullptr;
     QAction* hint = nullptr;
     QWidget* hintPanel = nullptr;

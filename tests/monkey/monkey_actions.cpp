@@ -34,6 +34,8 @@ TMonkey::TMonkey(std::uint32_t runSeed, TWatchdog& dog, TTally& totals)
     TWindowControls::operator=(TWindowControls(window));
     levels = {Child<QAction>(&window, "mOptionsLevel1"), Child<QAction>(&window, "mOptionsLevel2")};
     resultDecimal = Child<QAction>(&window, "mOptionsResultDecimal");
+    keepHistory = Child<QAction>(&window, "mOptionsKeepHistory");
+    weakSpots = Child<QAction>(&window, "mOptionsWeakSpots");
     hint = Child<QAction>(&window, "mHelpHint");
     hintPanel = Child<QWidget>(&window, "TfHints");
     // Connected after the window's own handlers, so these run when they have returned.
@@ -147,7 +149,9 @@ QList<QAction*> TMonkey::MenuItems() const {
         for (QAction* item : level) {
             if (item->menu() != nullptr) {
                 open.push_back(item->menu()->actions());
-            } else if (!item->isSeparator()) {
+            } else if (!item->isSeparator() && item->objectName() != QLatin1String("mFileExport")) {
+                // The file dialog of Export has a test of its own; typed into at random it
+                // would write anywhere.
                 items << item;
             }
         }

@@ -12,12 +12,30 @@
 #include <string>
 #include <vector>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "monkey.hpp"
 #include "tarnello/engine.hpp"
+#include "thistory.hpp"
 
 using namespace tarnello_u1;
 
 namespace monkey {
+
+namespace {
+
+const QString weakSpotsTitle = QStringLiteral("Practice weak spots");
+
+// The name of the connection the history opened on its file.
+QString ConnectionOf(const THistory& history) {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (QSqlDatabase::database(name, false).databaseName() == history.FilePath()) return name;
+    }
+    return {};
+}
+
+}  // namespace
 
 void TMonkey::Took(bool start) {
     TClick click;
@@ -36,6 +54,22 @@ void TMonkey::Took(bool start) {
     click.message = window.statusBar()->currentMessage();
     click.hintsShown = hintPanel->isVisible();
     click.dialogs = closer.seen.size();
+    click.keep = keepHistory->isChecked();
+    click.weakSpots = weakSpots->isChecked();
+    {
+        THistory history;
+        if (history.Open()) {
+            if (start) click.weights = WeakSpotWeights(history.KindAccuracy(), click.level);
+            QSqlQuery last(QSqlDatabase::database(ConnectionOf(history)));
+            if (last.exec(QStringLiteral("SELECT id, equation, verdict FROM answers ORDER BY id "
+                                         "DESC LIMIT 1")) &&
+                last.next()) {
+                click.storedId = last.value(0).toLongLong();
+                click.storedEquation = last.value(1).toString();
+                click.storedVerdict = last.value(2);
+            }
+        }
+    }
     clicks.push_back(click);
 }
 
@@ -69,6 +103,7 @@ void TMonkey::Check() {
         } else {
             Solved(click, during);
         }
+        lastStored = click.storedId;
         if (!broken.isEmpty()) return;
     }
     // A dialog left open without holding the window up is closed, and counted, here.
@@ -236,7 +271,14 @@ void TMonkey::Started(const TClick& click, const std::vector<TDialogSeen>& dialo
             countRefused = true;
             return Unchanged(click, "the count is no number");
         }
-        if (!dialogs.empty()) {
+        // Practice aimed at weak spots with nothing to aim at says so, and draws as the level.
+        const bool noWeakSpots = click.weakSpots && !click.weights && *count >= 1;
+        if (noWeakSpots && (dialogs.size() != 1 || dialogs[0].title != weakSpotsTitle)) {
+            return Break(QStringLiteral("Start of weak-spot practice without history showed %1 "
+                                        "dialogs")
+                             .arg(dialogs.size()));
+        }
+        if (!noWeakSpots && !dialogs.empty()) {
             return Break(QStringLiteral("Start opened a dialog: ") + Described(dialogs[0]));
         }
         if (*count < 1) {
@@ -246,6 +288,7 @@ void TMonkey::Started(const TClick& click, const std::vector<TDialogSeen>& dialo
         }
         series.count = *count;
         series.level = click.level;
+        series.weights = click.weakSpots ? click.weights : std::nullopt;
         series.number = 0;
         series.answered = 0;
         series.correct = 0;
@@ -269,7 +312,9 @@ void TMonkey::Started(const TClick& click, const std::vector<TDialogSeen>& dialo
         if (drew) return Break(QStringLiteral("one action showed two equations"));
         drew = true;
         SeedRandom(drawSeed);
-        const TDrawnEquation drawn = DrawEquation(series.level, series.count);
+        const TDrawnEquation drawn = series.weights
+                                         ? DrawWeightedEquation(*series.weights, series.count)
+                                         : DrawEquation(series.level, series.count);
         series.equation = QString::fromStdString(drawn.Equation);
         series.solution = QString::fromStdString(drawn.Solution);
         series.question = QStringLiteral("Equation %1 / %2").arg(series.number).arg(series.count);
@@ -369,6 +414,18 @@ void TMonkey::Solved(const TClick& click, const std::vector<TDialogSeen>& dialog
     if (expectRight && *expectRight != right) {
         return Break(QStringLiteral("the answer to %1 was judged %2")
                          .arg(Brief(series.solution), right ? "right" : "wrong"));
+    }
+    // The verdict shown is the one stored, before it showed; Clear may have started the rows
+    // anew since the last one.
+    if (click.keep) {
+        if (click.storedId == 0 || click.storedEquation != series.equation ||
+            click.storedVerdict.isNull() || click.storedVerdict.toBool() != right) {
+            return Break(QStringLiteral("the verdict %1 on %2 is stored as %3 on %4")
+                             .arg(right ? "right" : "wrong", Brief(series.equation),
+                                  click.storedVerdict.toString(), Brief(click.storedEquation)));
+        }
+    } else if (click.storedId > lastStored) {
+        return Break(QStringLiteral("a verdict was stored with Keep history off"));
     }
     // A wrong answer is told what went wrong; a right one is told nothing more.
     if (click.message.isEmpty() == !right || click.message == click.verdict) {

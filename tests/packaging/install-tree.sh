@@ -22,6 +22,7 @@ expected=(
     usr/share/man/man1/tarnello.1.gz
     usr/share/man/man1/tarnello-sheet.1.gz
     usr/share/doc/tarnello/README.md
+    usr/share/doc/tarnello/CHANGELOG.md
     usr/share/doc/tarnello/copyright
     usr/share/doc/tarnello/changelog.gz
 )

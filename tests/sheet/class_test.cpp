@@ -83,9 +83,15 @@ TEST_P(SheetWorked, TsvLineIsEquationSolutionThenEachStep) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::vector<std::string>> lines;
     for (const std::string& line : Lines(run.out)) lines.push_back(Fields(line));
-    const auto expected = WorkedSeries(c.series);
+    // The equation, its solution, then the steps; the equation that heads them elsewhere is
+    // the first field already.
+    auto expected = WorkedSeries(c.series);
+    for (auto& row : expected) {
+        EXPECT_EQ(row[2], row[0]);
+        row.erase(row.begin() + 2);
+        EXPECT_GT(row.size(), 3U) << row[0];
+    }
     EXPECT_EQ(lines, expected);
-    for (const auto& row : expected) EXPECT_GT(row.size(), 3U) << row[0];
 }
 
 TEST_P(SheetWorked, KeyShowsTheStepsBelowEachAnswer) {
@@ -105,8 +111,11 @@ TEST_P(SheetWorked, KeyShowsTheStepsBelowEachAnswer) {
     for (std::size_t i = 0; i < series.size(); ++i) {
         const std::string number = std::to_string(i + 1);
         expected.push_back(std::string(width - number.size(), ' ') + number + ". " + series[i][1]);
+        // The equation heads the steps, which are numbered from 1.
         for (std::size_t step = 2; step < series[i].size(); ++step)
-            expected.push_back(std::string(width + 2, ' ') + series[i][step]);
+            expected.push_back(std::string(width + 2, ' ') +
+                               (step == 2 ? std::string() : std::to_string(step - 2) + ". ") +
+                               series[i][step]);
     }
     EXPECT_EQ(std::vector<std::string>(key + 1, lines.end()), expected);
     // The sheet above the key is the one without --worked.

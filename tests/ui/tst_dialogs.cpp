@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
 #include <functional>
@@ -47,6 +48,7 @@ struct TWorkedShown {
     QString steps;
     bool stepsWhole = false;  // every step on one line, none cut off
     bool fits = false;        // the dialog as large as its content and no larger
+    bool onScreen = false;    // and no wider than the screen
     QString note;
     bool noteVisible = false;
     QString family;
@@ -55,6 +57,8 @@ struct TWorkedShown {
 
 struct TRowShown {
     QStringList cells;
+    QString below;  // the diagnosis under the table while the row is chosen
+    bool belowFits = true;
     bool allRed = true;
     bool anyColoured = false;
     bool onBlack = true;  // red reads at 4.5:1 only on a near-black
@@ -68,12 +72,6 @@ class TestDialogs : public QObject, private TWindowControls {
     std::unique_ptr<TfTarnello> window;
     QAction* mHelpWorked = nullptr;
     QAction* mFileReview = nullptr;
-
-    static void Click(QAbstractButton* button) {
-        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-        QTest::mouseClick(button, Qt::LeftButton, {},
-                          radio ? QPoint(8, button->height() / 2) : button->rect().center());
-    }
 
     void SetCount(int count) const { edQuestions->setText(QString::number(count)); }
 
@@ -161,6 +159,8 @@ class TestDialogs : public QObject, private TWindowControls {
                                room.height() >= lines.lineSpacing() *
                                                     static_cast<int>(shown.steps.count('\n') + 1);
             shown.fits = dialog->size() == dialog->layout()->totalSizeHint();
+            shown.onScreen =
+                dialog->frameGeometry().width() <= dialog->screen()->availableGeometry().width();
             shown.note = note->text();
             shown.noteVisible = note->isVisible();
             shown.family = QFontInfo(steps->font()).family();
@@ -186,8 +186,15 @@ class TestDialogs : public QObject, private TWindowControls {
                 qWarning("the review can be edited");
                 return;
             }
+            auto* below = Child<QLabel>(dialog, "laDiagnosis");
             for (int row = 0; row < table->rowCount(); ++row) {
                 TRowShown shown;
+                table->setCurrentCell(row, 2);
+                shown.below = below->text();
+                for (const QString& line : below->text().split(QLatin1Char('\n'))) {
+                    shown.belowFits = shown.belowFits && below->fontMetrics().horizontalAdvance(
+                                                             line) <= below->width();
+                }
                 for (int column = 0; column < table->columnCount(); ++column) {
                     const QTableWidgetItem* item = table->item(row, column);
                     shown.cells << item->text();
@@ -385,7 +392,13 @@ private slots:
             steps << (steps.isEmpty() ? QString() : QStringLiteral("%1. ").arg(steps.size())) +
                          Text(line);
         }
-        QCOMPARE(shown.steps, steps.join(QLatin1Char('\n')));
+        // A step too wide for the screen goes on in indented lines, broken between expressions.
+        static const QRegularExpression goesOn(QStringLiteral("\n +"));
+        QCOMPARE(QString(shown.steps).replace(goesOn, QStringLiteral(" ")),
+                 steps.join(QLatin1Char('\n')));
+        static const QRegularExpression inside(QStringLiteral("[-+=/(<>] *\n|\n *([+=/)<>·]|- )"));
+        QVERIFY2(!inside.match(shown.steps).hasMatch(), qPrintable(shown.steps));
+        QVERIFY(shown.onScreen);
         QVERIFY(shown.steps.startsWith(Text(drawn.Equation)));
         QVERIFY(shown.stepsWhole);
         QVERIFY(shown.fits);
@@ -459,6 +472,12 @@ private slots:
         QCOMPARE(rows[3].cells, cells(4, fourth, "not answered", false, "2"));
         QCOMPARE(rows[4].cells, cells(5, fifth, "?", false));
         QVERIFY(!rows[2].cells.last().isEmpty());
+        // The chosen row's diagnosis stands whole below the table, however long.
+        for (const TRowShown& row : rows) {
+            QCOMPARE(QString(row.below).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                     row.cells.last());
+            QVERIFY(row.belowFits);
+        }
         for (int i = 0; i < 5; ++i) {
             const bool wrong = i >= 2;
             QVERIFY2(wrong ? rows[i].allRed : !rows[i].anyColoured, qPrintable(rows[i].cells[0]));

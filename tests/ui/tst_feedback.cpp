@@ -54,12 +54,6 @@ class TestFeedback : public QObject, private TWindowControls {
     QLabel* laDiagnosis = nullptr;
     QAction* mHelpHint = nullptr;
 
-    static void Click(QAbstractButton* button) {
-        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-        QTest::mouseClick(button, Qt::LeftButton, {},
-                          radio ? QPoint(8, button->height() / 2) : button->rect().center());
-    }
-
     TDrawnEquation Next(std::uint32_t seed, int count) const {
         TDrawnEquation drawn = Prepare(seed, 3, count);
         Click(btStart);

@@ -86,7 +86,7 @@ void TstProgress::showsTheFiguresOfTheHistory() {
     // The series newest first.
     QCOMPARE(Row(table, 7).mid(1), QStringList({"4", "4", "100%"}));
     QCOMPARE(Row(table, 9).mid(1), QStringList({"1", "4", "25%"}));
-    QVERIFY(Row(table, 7)[0].startsWith(QStringLiteral("Series of ")));
+    QVERIFY(Row(table, 7)[0].startsWith(QStringLiteral("Series ")));
 
     const auto* seriesView = dialog.findChild<QChartView*>(QStringLiteral("chSeries"));
     QVERIFY(seriesView && seriesView->chart());

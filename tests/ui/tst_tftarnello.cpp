@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
@@ -109,12 +110,6 @@ class TestTfTarnello : public QObject, private TWindowControls {
     }
 
     void Trigger(const char* action) const { Find<QAction>(action)->trigger(); }
-
-    static void Click(QAbstractButton* button) {
-        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-        QTest::mouseClick(button, Qt::LeftButton, {},
-                          radio ? QPoint(8, button->height() / 2) : button->rect().center());
-    }
 
     QRadioButton* Chosen() const {
         for (QRadioButton* button : {rbSolOne, rbSolTwo, edSolNone}) {
@@ -317,7 +312,11 @@ private slots:
         };
         // The caption is shown without its "&", which marks the letter Alt reaches it by.
         row("mFile", "mMenu", 0, "&File", -1);
-        row("mFileExit", "mFile", 2, "E&xit", -1);  // after Review series and a separator
+        // After Review series, the three history items and a separator after each group.
+        row("mFileExit", "mFile", 6, "E&xit", -1);
+        row("mFileProgress", "mFile", 2, "&Progress", -1);
+        row("mFileExport", "mFile", 3, "&Export history…", -1);
+        row("mFileClear", "mFile", 4, "&Clear history…", -1);
         row("mOptions", "mMenu", 1, "&Options", -1);
         row("mOptionsLevel", "mOptions", 0, "&Level", -1);
         row("mOptionsLevel1", "mOptionsLevel", 0, "&Elementary", 0);
@@ -326,6 +325,8 @@ private slots:
         row("mOptionsResult", "mOptions", 1, "&Results", -1);
         row("mOptionsResultFraction", "mOptionsResult", 0, "&Fraction", 1);
         row("mOptionsResultDecimal", "mOptionsResult", 1, "&Decimal", 0);
+        row("mOptionsWeakSpots", "mOptions", 3, "Practice &weak spots", 0);  // after a separator
+        row("mOptionsKeepHistory", "mOptions", 4, "&Keep history", 1);
         row("mHelp", "mMenu", 2, "&Help", -1);
         row("mHelpHint", "mHelp", 1, "&Hint", -1);
         row("mHelpAbout", "mHelp", 3, "&About", -1);  // after Worked solution, Hint, a separator
@@ -851,8 +852,13 @@ private slots:
         QVERIFY(dialog.seen);
         QCOMPARE(dialog.icon, QMessageBox::Information);
         QCOMPARE(dialog.title, QStringLiteral("About \"Tarnello\""));
+        const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                             QStringLiteral("/tarnello/history.sqlite");
         QCOMPARE(dialog.text,
-                 QStringLiteral("Ovasto: Logarithm equations.\n\nVersion " TARNELLO_VERSION));
+                 QStringLiteral("Ovasto: Logarithm equations.\n\nVersion " TARNELLO_VERSION
+                                "\n\nEvery answer is kept in a history on this computer, %1; "
+                                "Options, Keep history turns that off.")
+                     .arg(file));
         QCOMPARE(dialog.buttons, QMessageBox::Ok);
         QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
         QCOMPARE(edEquation->text(), Text(drawn.Equation));
@@ -947,11 +953,10 @@ private slots:
     }
 
     // Escape leaves the menu but not the menu bar, so Return opens File and a second Return
-    // reaches Exit: that must not drop the series.
+    // reaches its first item that can be chosen, Progress: that must not drop the series.
     void escapeFromMenuThenReturns() {
         Reach(QStringLiteral("Next"));
-        bool asked = false;
-        const TModalWatch dialog([&](QDialog* opened) { Answer(opened, "Return", asked); });
+        const TModalWatch dialog;
         QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -962,6 +967,8 @@ private slots:
             if (target == nullptr) target = window.get();
             QTest::keyClick(target, Qt::Key_Return);
         }
+        QTRY_VERIFY(dialog.seen);
+        QCOMPARE(dialog.title, QStringLiteral("Progress"));
         QVERIFY(window->isVisible());
         QCOMPARE(btStart->text(), QStringLiteral("Next"));
         QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 2"));

@@ -3,6 +3,7 @@
 // What the window's tests share: its controls found by name, the verdict colours, the equation
 // the window draws next, and a watcher for the modal dialogs it opens.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -67,6 +69,13 @@ struct TWindowControls {
           rbSolOne(Child<QRadioButton>(&window, "rbSolOne")),
           rbSolTwo(Child<QRadioButton>(&window, "rbSolTwo")),
           edSolNone(Child<QRadioButton>(&window, "edSolNone")) {}
+
+    // A click as the learner makes it: a radio button near its indicator, a button at its centre.
+    static void Click(QAbstractButton* button) {
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          radio ? QPoint(8, button->height() / 2) : button->rect().center());
+    }
 
     QPushButton* btStart = nullptr;
     QPushButton* btSolve = nullptr;

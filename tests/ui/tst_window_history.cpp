@@ -1,0 +1,336 @@
+// The window with its history in a temporary data folder: what it stores of a series and when,
+// the menu items of the history, practice aimed at weak spots, and the faults it tells about.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "tarnello/engine.hpp"
+#include "tftarnello.hpp"
+#include "thistory.hpp"
+#include "window_controls.hpp"
+
+using namespace tarnello_u1;
+
+namespace {
+
+// The rows of the file, read the way a second program would.
+QList<QStringList> Rows(const QString& statement) {
+    QList<QStringList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "peek");
+        db.setDatabaseName(THistory().FilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(statement);
+            while (query.next()) {
+                QStringList row;
+                for (int i = 0; i < query.record().count(); ++i) {
+                    row << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+                }
+                rows << row;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return rows;
+}
+
+int Count(const char* table) {
+    const QList<QStringList> rows = Rows(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+    return rows.isEmpty() ? -1 : rows[0][0].toInt();
+}
+
+THistoryAnswer Mastered(std::int64_t series, std::int32_t kind) {
+    THistoryAnswer answer;
+    answer.series = series;
+    answer.level = 3;
+    answer.separator = QStringLiteral(".");
+    answer.kind = kind;
+    answer.equation = QStringLiteral("log₂(4x + 1) = 3");
+    answer.solution = QStringLiteral("7/4");
+    answer.answer = answer.solution;
+    answer.correct = true;
+    return answer;
+}
+
+}  // namespace
+
+class TestWindowHistory : public QObject, private TWindowControls {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> data;
+    std::unique_ptr<TfTarnello> window;
+
+    // A data folder of its own for each test, so that every one starts without history.
+    void NewData() {
+        window.reset();
+        data = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", data->path().toLocal8Bit());
+    }
+
+    void Open() {
+        window = std::make_unique<TfTarnello>();
+        fTarnello = window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        TWindowControls::operator=(TWindowControls(*window));
+    }
+
+    QAction* Item(const char* name) const { return Child<QAction>(window.get(), name); }
+
+    void Start(int count) const {
+        edQuestions->setText(QString::number(count));
+        btStart->click();
+    }
+
+    void Answer(const QString& typed) const {
+        QTest::keyClicks(edAnswer1, typed);
+        btSolve->click();
+    }
+
+private slots:
+    void init() { NewData(); }
+    void cleanup() { window.reset(); }
+
+    void storesEachEquationBeforeItsVerdictShows() {
+        Open();
+        const TDrawnEquation first = Prepare(7, 3, 3);
+        // What the file holds at the moment each verdict appears.
+        QList<int> storedWhenShown;
+        connect(edEval, &QLineEdit::textChanged, window.get(), [&](const QString& text) {
+            if (!text.isEmpty()) storedWhenShown << Count("answers");
+        });
+        Start(3);
+        QCOMPARE(edEquation->text(), Text(first.Equation));
+        Answer(Text(first.Solution));
+        QCOMPARE(edEval->text(), QStringLiteral("Your answer is correct!"));
+        btStart->click();
+        const QString second = edEquation->text();
+        Item("mHelpHint")->trigger();
+        Item("mHelpHint")->trigger();
+        btSolve->click();  // nothing chosen: "?", wrong, after two hints
+        btStart->click();
+        const QString third = edEquation->text();
+        btStart->click();  // passed over: the score follows at once
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = 1")));
+        QCOMPARE(storedWhenShown, QList<int>({1, 2, 3}));
+
+        const QList<QStringList> rows =
+            Rows(QStringLiteral("SELECT series, level, format, separator, kind, equation, "
+                                "solution, answer, verdict, mistake, hints FROM answers"));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0],
+                 QStringList({"1", "3", "fraction", ".", QString::number(first.equation.kind),
+                              Text(first.Equation), Text(first.Solution), Text(first.Solution), "1",
+                              "NULL", "0"}));
+        QCOMPARE(rows[1][5], second);
+        QCOMPARE(rows[1].mid(7), QStringList({"?", "0", "unanswered", "2"}));
+        QCOMPARE(rows[2][5], third);
+        QCOMPARE(rows[2].mid(7), QStringList({"NULL", "NULL", "NULL", "0"}));
+        QCOMPARE(Rows(QStringLiteral("SELECT count, level, score, ended IS NOT NULL FROM series")),
+                 QList<QStringList>({{"3", "3", "1", "1"}}));
+    }
+
+    void keepHistoryOff() {
+        Open();
+        QVERIFY(Item("mOptionsKeepHistory")->isChecked());
+        Item("mOptionsKeepHistory")->trigger();
+        QVERIFY(!Item("mOptionsKeepHistory")->isChecked());
+        Start(3);
+        btSolve->click();
+        btStart->click();
+        QCOMPARE(Count("answers"), 0);
+        QCOMPARE(Count("series"), 0);
+        // Turned on mid-series: kept from the next verdict, in a series row of its own.
+        Item("mOptionsKeepHistory")->trigger();
+        btSolve->click();
+        QCOMPARE(Count("answers"), 1);
+        QCOMPARE(Rows(QStringLiteral("SELECT count, level FROM series")),
+                 QList<QStringList>({{"3", "3"}}));
+    }
+
+    void faultsAtStartAreToldOnce_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("damaged file") << "damaged"
+                                      << "The history file was damaged.";
+        QTest::newRow("folder cannot be made") << "blocked"
+                                               << "History is not kept: the folder";
+    }
+
+    void faultsAtStartAreToldOnce() {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        const QString folder = data->filePath(QStringLiteral("tarnello"));
+        QFile file(fault == QLatin1String("damaged") ? folder + QStringLiteral("/history.sqlite")
+                                                     : folder);
+        if (fault == QLatin1String("damaged")) QVERIFY(QDir().mkpath(folder));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a history at all");
+        file.close();
+
+        std::unique_ptr<TModalWatch> dialog = std::make_unique<TModalWatch>();
+        Open();
+        QTRY_VERIFY(dialog->seen);
+        QCOMPARE(dialog->icon, QMessageBox::Warning);
+        QCOMPARE(dialog->title, QStringLiteral("History"));
+        QVERIFY2(dialog->text.startsWith(told), qPrintable(dialog->text));
+
+        // The drill goes on, and says nothing more.
+        dialog = std::make_unique<TModalWatch>();
+        Start(2);
+        btSolve->click();
+        btStart->click();
+        btSolve->click();
+        btStart->click();
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = ")));
+        QTest::qWait(50);
+        QVERIFY(!dialog->seen);
+        if (fault == QLatin1String("damaged")) {
+            QCOMPARE(Count("answers"), 2);
+            const QStringList aside = QDir(folder).entryList({"history.sqlite.corrupt-*"});
+            QCOMPARE(aside.size(), 1);
+            QFile kept(folder + QLatin1Char('/') + aside[0]);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("not a history at all"));
+        }
+    }
+
+    void clearAsksFirst_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("left");
+        QTest::newRow("no") << int(QMessageBox::No) << 1;
+        QTest::newRow("yes") << int(QMessageBox::Yes) << 0;
+    }
+
+    void clearAsksFirst() {
+        QFETCH(int, button);
+        QFETCH(int, left);
+        Open();
+        Start(2);
+        btSolve->click();
+        QCOMPARE(Count("answers"), 1);
+        const TModalWatch dialog([button](QDialog* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            if (box != nullptr) box->button(QMessageBox::StandardButton(button))->click();
+        });
+        Item("mFileClear")->trigger();
+        QVERIFY(dialog.seen);
+        QCOMPARE(dialog.title, QStringLiteral("Clear history"));
+        QCOMPARE(dialog.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(Count("answers"), left);
+        QCOMPARE(Count("series"), left);
+        // The series goes on, and is kept again from its next equation.
+        btStart->click();
+        btSolve->click();
+        QCOMPARE(Count("answers"), left + 1);
+        QCOMPARE(Count("series"), 1);
+    }
+
+    void exportThroughTheFileDialog() {
+        Open();
+        Start(1);
+        btSolve->click();
+        const QString path = data->filePath(QStringLiteral("answers.csv"));
+        QString told;
+        const TModalWatch files([&](QDialog* shown) {
+            auto* chooser = qobject_cast<QFileDialog*>(shown);
+            QVERIFY(chooser != nullptr);
+            QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptSave);
+            chooser->selectFile(path);
+            // The information that follows opens inside this dialog's event loop.
+            QTimer::singleShot(0, [&told] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    told = box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            shown->accept();  // through QDialog, where accept is public
+        });
+        Item("mFileExport")->trigger();
+        QTRY_COMPARE(told, QStringLiteral("The history is in %1.").arg(path));
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = csv.readAll().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith("answered,series,level,"));
+        QVERIFY(lines[1].endsWith(",?,0,unanswered,0\r"));
+    }
+
+    void progressFromTheMenu() {
+        Open();
+        Start(2);
+        btSolve->click();
+        btStart->click();
+        btStart->click();
+        int rows = 0;
+        const TModalWatch dialog([&rows](QDialog* shown) {
+            if (auto* table = shown->findChild<QTableWidget*>(QStringLiteral("tbFigures"))) {
+                rows = table->rowCount();
+            }
+        });
+        Item("mFileProgress")->trigger();
+        QCOMPARE(dialog.title, QStringLiteral("Progress"));
+        QCOMPARE(rows, 7 + 1);  // the kinds, the levels and the one finished series
+    }
+
+    // Without history the weak-spot series says so and draws exactly as the level does.
+    void weakSpotsWithoutHistory() {
+        Open();
+        Item("mOptionsWeakSpots")->trigger();
+        Item("mOptionsLevel2")->trigger();
+        const TDrawnEquation drawn = Prepare(11, 2, 5);
+        const TModalWatch dialog;
+        Start(5);
+        QVERIFY(dialog.seen);
+        QCOMPARE(dialog.title, QStringLiteral("Practice weak spots"));
+        QCOMPARE(dialog.icon, QMessageBox::Information);
+        QCOMPARE(edEquation->text(), Text(drawn.Equation));
+    }
+
+    // Kinds 1 to 3 answered right 20 times each: kind 4 weighs 21 against 1 each.
+    void weakSpotsFollowTheHistory() {
+        {
+            THistory history;
+            QVERIFY(history.Open());
+            const auto series = history.BeginSeries(60, 3);
+            for (int kind = 1; kind <= 3; ++kind) {
+                for (int i = 0; i < 20; ++i) QVERIFY(history.Store(Mastered(*series, kind)));
+            }
+        }
+        Open();
+        Item("mOptionsWeakSpots")->trigger();
+        Item("mOptionsKeepHistory")->trigger();  // so that the series leaves the weights alone
+        const std::array<std::int32_t, 4> weights{1, 1, 1, 21};
+        SeedRandom(5);
+        const TDrawnEquation expected = DrawWeightedEquation(weights, 400);
+        SeedRandom(5);
+        Start(400);
+        QCOMPARE(edEquation->text(), Text(expected.Equation));
+        int kind4 = 0;
+        for (int i = 0; i < 400; ++i) {
+            SeedRandom(static_cast<std::uint32_t>(1000 + i));
+            const TDrawnEquation next = DrawWeightedEquation(weights, 400);
+            SeedRandom(static_cast<std::uint32_t>(1000 + i));
+            btStart->click();
+            if (i < 399) {
+                QCOMPARE(edEquation->text(), Text(next.Equation));
+                kind4 += next.equation.kind == 4 ? 1 : 0;
+            }
+        }
+        // 21 in 24, give or take four standard deviations.
+        QVERIFY2(kind4 > 399 * 0.81 && kind4 < 399 * 0.94, qPrintable(QString::number(kind4)));
+    }
+};
+
+QTEST_MAIN(TestWindowHistory)
+#include "tst_window_history.moc"

@@ -1,0 +1,56 @@
+#include "twindowhistory.hpp"
+
+#include <utility>
+
+TWindowHistory::TWindowHistory(QString folder) : history(std::move(folder)) {}
+
+void TWindowHistory::Begin(std::int32_t count_, std::int32_t level_) {
+    count = count_;
+    level = level_;
+    series.reset();
+    shown.reset();
+}
+
+void TWindowHistory::Shown(std::int32_t kind, const std::string& equation,
+                           const std::string& solution, bool decimal,
+                           const std::string& separator) {
+    THistoryAnswer row;
+    row.level = level;
+    row.decimal = decimal;
+    row.separator = QString::fromStdString(separator);
+    row.kind = kind;
+    row.equation = QString::fromStdString(equation);
+    row.solution = QString::fromStdString(solution);
+    shown = std::move(row);
+}
+
+void TWindowHistory::Answered(const std::string& answer, bool correct,
+                              std::optional<QString> mistake, int hints, bool keep) {
+    if (!shown) return;
+    shown->answer = QString::fromStdString(answer);
+    shown->correct = correct;
+    shown->mistake = std::move(mistake);
+    shown->hints = hints;
+    Store(keep);
+}
+
+void TWindowHistory::PassedOver(int hints, bool keep) {
+    if (shown) shown->hints = hints;
+    Store(keep);
+}
+
+void TWindowHistory::End(std::int32_t score, bool keep) {
+    shown.reset();
+    if (keep && series) history.EndSeries(*series, score);
+}
+
+void TWindowHistory::Cleared() { series.reset(); }
+
+void TWindowHistory::Store(bool keep) {
+    std::optional<THistoryAnswer> row = std::exchange(shown, std::nullopt);
+    if (!row || !keep || !history.IsOpen()) return;
+    if (!series) series = history.BeginSeries(count, level);
+    if (!series) return;
+    row->series = *series;
+    history.Store(*row);
+}

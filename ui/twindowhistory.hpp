@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "thistory.hpp"
+
+// What the practice window keeps of its series in the history. It fills one row as an equation
+// is shown and stores it the moment the equation is answered or passed over; the series row is
+// written with the first equation kept, so a series begun with Keep history off can still be
+// kept from the moment it is turned on.
+class TWindowHistory {
+public:
+    explicit TWindowHistory(QString folder = THistory::DefaultFolder());
+
+    THistory& History() { return history; }
+
+    void Begin(std::int32_t count, std::int32_t level);
+    void Shown(std::int32_t kind, const std::string& equation, const std::string& solution,
+               bool decimal, const std::string& separator);
+    // Each stores the equation shown last when keep is set; an equation is stored once.
+    void Answered(const std::string& answer, bool correct, std::optional<QString> mistake,
+                  int hints, bool keep);
+    void PassedOver(int hints, bool keep);
+    void End(std::int32_t score, bool keep);
+    // After Clear: the series under way starts a new row with its next equation.
+    void Cleared();
+
+private:
+    void Store(bool keep);
+
+    THistory history;
+    std::int32_t count = 0;
+    std::int32_t level = 0;
+    std::optional<std::int64_t> series;
+    std::optional<THistoryAnswer> shown;
+};
