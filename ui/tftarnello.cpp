@@ -74,8 +74,9 @@ protected:
 };
 
 // Three lines of the diagnosis at 14 pixels with their spacing; the scripts that drive the real
-// window under Xvfb know the window's height from it.
+// window under Xvfb know the window's height from it. Each line fewer takes one spacing off.
 constexpr int StatusBarHeight = 60;
+constexpr int StatusBarLines = 3;
 
 // Hovering a menu item sends the window status tips, empty ones for our items, and each would
 // replace the diagnosis in the status bar; none of our items has a tip to show.
@@ -209,7 +210,8 @@ TfTarnello::TfTarnello(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The bar draws its message on one line and cuts a long one off; this label shows the same
     // message on up to three lines instead, over the whole width of the bar, broken between
-    // expressions. The worked solution and the review hold it whole whatever its length.
+    // expressions, and the whole of it as its tip. The worked solution and the review hold it
+    // whole whatever its length.
     laDiagnosis = new QLabel(ui->sbStatus);
     laDiagnosis->setObjectName(QStringLiteral("laDiagnosis"));
     laDiagnosis->setAccessibleName(QStringLiteral("Diagnosis"));
@@ -222,12 +224,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     laDiagnosis->setFont(small);
     ui->sbStatus->addPermanentWidget(laDiagnosis, 1);
     ui->sbStatus->setFixedHeight(StatusBarHeight);
-    connect(ui->sbStatus, &QStatusBar::messageChanged, laDiagnosis, [this](const QString& message) {
-        const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
-        laDiagnosis->setText(
-            BrokenText(message.toStdString(), laDiagnosis->fontMetrics(), width).join('\n'));
-        laDiagnosis->setToolTip(message);
-    });
+    connect(ui->sbStatus, &QStatusBar::messageChanged, this, &TfTarnello::ShowDiagnosis);
     installEventFilter(new TKeepStatusMessage(this));
     fHints = new TfHints(this);
 
@@ -345,12 +342,46 @@ QPoint PlaceInside(QPoint place, QSize outer, const QRect& area) {
             std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height()))};
 }
 
+int DiagnosisLines(int room, int lineSpacing) {
+    const int missing = std::max(0, StatusBarHeight - room);
+    return std::max(1, StatusBarLines - (missing + lineSpacing - 1) / lineSpacing);
+}
+
+// On a screen too low for the whole window the status bar gives up lines of the diagnosis, the
+// one part of the window that can do without some, before the window's bottom is cut off.
 void TfTarnello::Place(QPoint place) {
     const QScreen* screen = QGuiApplication::screenAt(place);
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QPoint inside = PlaceInside(place, frameGeometry().size(), screen->availableGeometry());
+    const QRect area = screen->availableGeometry();
+    const int spacing = laDiagnosis->fontMetrics().lineSpacing();
+    const int lines = DiagnosisLines(
+        area.height() - (frameGeometry().height() - ui->sbStatus->height()), spacing);
+    if (lines != iDiagnosisLines) {
+        iDiagnosisLines = lines;
+        ui->sbStatus->setFixedHeight(StatusBarHeight - (StatusBarLines - lines) * spacing);
+        // The window's fixed size follows the bar now, not once the layout request arrives.
+        layout()->invalidate();
+        layout()->activate();
+        ShowDiagnosis(ui->sbStatus->currentMessage());
+    }
+    const QPoint inside = PlaceInside(place, frameGeometry().size(), area);
     if (inside != pos()) move(inside);
+}
+
+// The message broken between expressions into the lines the bar has; what does not fit ends in
+// an ellipsis on the last of them.
+void TfTarnello::ShowDiagnosis(const QString& message) {
+    const QFontMetrics metrics = laDiagnosis->fontMetrics();
+    const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
+    QStringList lines = BrokenText(message.toStdString(), metrics, width);
+    if (lines.size() > iDiagnosisLines) {
+        const QString rest = lines.mid(iDiagnosisLines - 1).join(QLatin1Char(' '));
+        lines.resize(iDiagnosisLines - 1);
+        lines << metrics.elidedText(rest, Qt::ElideRight, width);
+    }
+    laDiagnosis->setText(lines.join(QLatin1Char('\n')));
+    laDiagnosis->setToolTip(message);
 }
 
 // Closing drops a series under way, so the learner is asked first, Cancel being the default;

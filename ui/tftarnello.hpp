@@ -69,6 +69,7 @@ private:
     void MarkLevel(const QAction* chosen);
     void ShowAskedForm();
     void Place(QPoint place);
+    void ShowDiagnosis(const QString& message);
     bool CloseSeriesAsked();
     void ShowEvaluation();
     // The history's side of the window (tftarnello_history.cpp).
@@ -107,12 +108,18 @@ private:
     // hints of the shown equation.
     QLabel* laDiagnosis = nullptr;
     TfHints* fHints = nullptr;
+    // The lines the status bar gives the diagnosis, as many as the screen leaves room for.
+    int iDiagnosisLines = 3;
 };
 
 // Where a window of the outer size goes: at the place given, moved just enough to lie inside the
 // area; one larger than the area keeps its top left corner in it. On a small or scaled screen
 // Start and Solve would otherwise be out of reach.
 [[nodiscard]] QPoint PlaceInside(QPoint place, QSize outer, const QRect& area);
+
+// How many lines of the diagnosis, from three down to one, fit into the room left for the status
+// bar by the rest of the window; one line is kept even where there is no room for it.
+[[nodiscard]] int DiagnosisLines(int room, int lineSpacing);
 
 // The one practice window of the program.
 extern TfTarnello* fTarnello;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "tarnello/diagnosis.hpp"
 #include "tarnello/engine.hpp"
 #include "tarnello/version.hpp"
 #include "tftarnello.hpp"
@@ -1074,12 +1075,39 @@ private slots:
         QCOMPARE(PlaceInside({238, 156}, {565, 423}, area), place);
     }
 
+    void diagnosisLines_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("lines");
+        // The window without its status bar: a 19 pixel menu bar, the 398 pixel form, and a frame
+        // of 4 pixels (offscreen), 21 (a title bar) or none (no window manager).
+        QTest::newRow("1024 x 768, a title bar") << 768 - 438 << 3;
+        QTest::newRow("800 x 600, a title bar") << 600 - 438 << 3;
+        QTest::newRow("1280 x 1024 at twice the scale, thin frame") << 512 - 421 << 3;
+        QTest::newRow("640 x 480, no frame") << 480 - 417 << 3;
+        QTest::newRow("just three lines") << 60 << 3;
+        QTest::newRow("a pixel short of three") << 59 << 2;
+        QTest::newRow("640 x 480, thin frame") << 480 - 421 << 2;
+        QTest::newRow("just two lines") << 43 << 2;
+        QTest::newRow("640 x 480, a title bar") << 480 - 438 << 1;
+        QTest::newRow("just one line") << 26 << 1;
+        QTest::newRow("less than one line") << 10 << 1;
+        QTest::newRow("320 x 240, a title bar") << 240 - 438 << 1;
+    }
+
+    // The status bar is 60 pixels for three lines of 17; a screen that leaves less room takes
+    // lines off the bar, down to one.
+    void diagnosisLines() {
+        QFETCH(int, room);
+        QFETCH(int, lines);
+        QCOMPARE(DiagnosisLines(room, 17), lines);
+    }
+
     // On the screen the test runs on (see the ctests with other screens), the window with its
-    // frame lies inside the available area, as near to its given place as that allows.
+    // frame lies inside the available area, as near to its given place as that allows; its
+    // status bar keeps three lines of the diagnosis where there is room for them.
     void placedOnTheScreen() {
         const QRect area = window->screen()->availableGeometry();
-        // The frame is known once the window is shown, and the window moves after that; one
-        // taller or wider than the area keeps its top left corner in it.
+        // The frame is known once the window is shown, and the window moves after that.
         auto placed = [&] {
             const QRect frame = window->frameGeometry();
             return frame.x() == std::max(0, std::min(238, area.right() + 1 - frame.width())) &&
@@ -1087,11 +1115,57 @@ private slots:
         };
         QTRY_VERIFY(placed());
         const QRect frame = window->frameGeometry();
-        if (frame.width() <= area.width() && frame.height() <= area.height()) {
-            QVERIFY(area.contains(frame));
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1x%2 with its frame on %3x%4")
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
+        QCOMPARE(window->centralWidget()->size(), QSize(565, 398));
+        QCOMPARE(window->minimumSize(), window->size());
+        QCOMPARE(window->maximumSize(), window->size());
+        const int bar = window->statusBar()->height();
+        QCOMPARE(window->height(), window->menuBar()->height() + 398 + bar);
+        if (area.height() >= 768) QCOMPARE(bar, 60);
+        if (area.contains(QRect(QPoint(238, 156), frame.size()))) {
+            QCOMPARE(frame.topLeft(), QPoint(238, 156));
+        }
+    }
+
+    // A diagnosis of three lines, about the longest there is: where the bar has fewer, the label
+    // shows what fits, the last line ending in an ellipsis; its tip and the bar's message hold
+    // the whole of it wherever it is shown.
+    void longDiagnosisOnTheScreen() {
+        QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        const auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
+        const QFontMetrics metrics = label->fontMetrics();
+        const int width = label->contentsRect().width() - label->indent();
+        const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
+            return drawn.Solution == "no solution" &&
+                   metrics.horizontalAdvance(
+                       Text(Diagnose("5", drawn.equation, drawn.Solution).text)) > 2 * width;
+        });
+        QVERIFY(seed != 0);
+        SetCount(QStringLiteral("1"));
+        const TDrawnEquation drawn = Next(seed, 3, 1);
+        QTest::keyClicks(edAnswer1, QStringLiteral("5"));
+        Click(btSolve);
+
+        const QString expected = Text(Diagnose("5", drawn.equation, drawn.Solution).text);
+        QCOMPARE(window->statusBar()->currentMessage(), expected);
+        QCOMPARE(label->toolTip(), expected);
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        const auto room = static_cast<qsizetype>(label->height() / metrics.lineSpacing());
+        QCOMPARE(lines.size(), std::min<qsizetype>(room, 3));
+        for (const QString& line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+        }
+        QString shown = lines.join(QLatin1Char(' '));
+        if (room >= 3) {
+            QCOMPARE(shown, expected);
         } else {
-            qWarning("the window, %dx%d with its frame, is larger than the screen's %dx%d",
-                     frame.width(), frame.height(), area.width(), area.height());
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            shown.chop(1);
+            QVERIFY2(expected.startsWith(shown), qPrintable(shown));
         }
     }
 
