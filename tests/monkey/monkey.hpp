@@ -91,6 +91,7 @@ struct TTally {
     long long errorDialogs = 0;
     long long otherDialogs = 0;
     long long closes = 0;
+    long long closeQuestions = 0;
     long long hints = 0;
     long long diagnoses = 0;
     qint64 slowest = 0;
@@ -98,7 +99,21 @@ struct TTally {
     QMap<QString, TSlip> countBox;  // what got past the count box's keyboard filter
 };
 
-enum class TAct { Type, Count, Paste, Click, Menu, Shortcut, Return, Answer, Keys, Number, Hint };
+enum class TAct {
+    Type,
+    Count,
+    Paste,
+    Click,
+    Menu,
+    Shortcut,
+    Return,
+    Answer,
+    Keys,
+    Number,
+    Hint,
+    Close,
+    ChoiceReturn,
+};
 
 struct TWeight {
     TAct act;
@@ -106,9 +121,29 @@ struct TWeight {
 };
 
 inline constexpr TWeight weights[] = {
-    {TAct::Type, 20}, {TAct::Count, 7},    {TAct::Paste, 6},   {TAct::Click, 24},
-    {TAct::Menu, 8},  {TAct::Shortcut, 2}, {TAct::Return, 12}, {TAct::Answer, 9},
-    {TAct::Keys, 8},  {TAct::Number, 4},   {TAct::Hint, 5},
+    {TAct::Type, 20},        {TAct::Count, 7},    {TAct::Paste, 6},   {TAct::Click, 24},
+    {TAct::Menu, 8},         {TAct::Shortcut, 2}, {TAct::Return, 12}, {TAct::Answer, 9},
+    {TAct::Keys, 8},         {TAct::Number, 4},   {TAct::Hint, 5},    {TAct::Close, 2},
+    {TAct::ChoiceReturn, 4},
+};
+
+// The letter after the "&" of a caption, which Alt reaches it by; none when it has none.
+inline QChar Mnemonic(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+// The question the window asks before a series under way is dropped.
+inline const QString closeQuestion = QStringLiteral("Close Ovasto");
+
+// A request to close the window in this action (Exit, the close button), and where the series
+// stood then.
+struct TCloseRequest {
+    QString caption;
 };
 
 class TMonkey : private TWindowControls {
@@ -153,6 +188,14 @@ private:
     void Hinted();
     QString HintsShown() const;
 
+    // The close button or Alt+F4, as the window system sends them.
+    void RequestClose();
+    void CheckMnemonics(const QList<QAction*>& level);
+    // Return on a focused choice or on Solve: Solve is pressed while it can be.
+    void ReturnOnChoice();
+    // The closing checks: asked during a series, closed at once otherwise.
+    void CheckClosing(std::size_t firstDialog);
+
     // Answers the shown equation, right or in one of the ways that must count as wrong, and
     // presses Solve or Return.
     void Answer();
@@ -187,6 +230,9 @@ private:
     std::uint32_t drawSeed = 0;
     std::vector<TClick> clicks;
     std::optional<bool> expectRight;
+    std::optional<TCloseRequest> closing;
+    bool expectNoStart = false;  // Return in an answer box with no series under way
+    bool expectSolve = false;    // Return on a choice or Solve while Solve can be pressed
     TSeries series;
     std::deque<QString> recent;
     QString broken;

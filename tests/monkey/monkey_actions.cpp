@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "monkey.hpp"
@@ -47,11 +49,15 @@ TMonkey::TMonkey(std::uint32_t runSeed, TWatchdog& dog, TTally& totals)
 QString TMonkey::Run() {
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) return {QStringLiteral("the window never opened")};
+    CheckMnemonics(window.menuBar()->actions());
     Check();
     for (action = 1; action <= actionsPerSeed && broken.isEmpty(); ++action) {
         closer.seen.clear();
         clicks.clear();
         expectRight.reset();
+        closing.reset();
+        expectNoStart = false;
+        expectSolve = false;
         drawSeed = dice.Next();
         // Each action may draw an equation; with the engine seeded here, the check can draw
         // the same one and so know the right answer.
@@ -191,6 +197,11 @@ void TMonkey::Act() {
         case TAct::Return: {
             QLineEdit* box = dice.Pick(Boxes());
             const bool enter = dice.Chance(20);
+            // Return in an answer box moves on within a series only; a new series, which
+            // wipes the score, starts from the button or the count box.
+            const bool answerBox = box == edAnswer1 || box == edAnswer21 || box == edAnswer22;
+            expectNoStart = answerBox && (series.caption == QLatin1String("Start") ||
+                                          series.caption == QLatin1String("Restart"));
             Describe(QStringLiteral("%1 in %2").arg(enter ? "Enter" : "Return", box->objectName()));
             QTest::keyClick(box, enter ? Qt::Key_Enter : Qt::Key_Return);
             break;
@@ -203,6 +214,12 @@ void TMonkey::Act() {
             break;
         case TAct::Hint:
             PressHint();
+            break;
+        case TAct::Close:
+            RequestClose();
+            break;
+        case TAct::ChoiceReturn:
+            ReturnOnChoice();
             break;
         case TAct::Number: {
             QLineEdit* box = QList<QLineEdit*>{edAnswer1, edAnswer21, edAnswer22}.at(dice.Below(3));
@@ -303,6 +320,7 @@ void TMonkey::TriggerMenuItem() {
     QAction* item = dice.Pick(enabled);
     if (item == nullptr) return Describe(QStringLiteral("no menu item enabled"));
     Describe(QStringLiteral("menu %1 \"%2\"").arg(item->objectName(), item->text()));
+    if (item->objectName() == QLatin1String("mFileExit")) closing = TCloseRequest{series.caption};
     item->trigger();
 }
 
@@ -340,6 +358,45 @@ void TMonkey::PressHint() {
         return Break(
             QStringLiteral("the hint panel took the keyboard from %1").arg(focus->objectName()));
     }
+}
+
+void TMonkey::RequestClose() {
+    Describe(QStringLiteral("close button at \"%1\"").arg(series.caption));
+    closing = TCloseRequest{series.caption};
+    QCloseEvent request;
+    QApplication::sendEvent(window.windowHandle(), &request);
+}
+
+// Every menu and item has an Alt letter of its own within its menu. (Offscreen, a menu opened
+// from the keyboard keeps the activation after it closed and takes it back later, which would
+// spoil the monkey's keyboard; the window's tests walk the menus by their letters.)
+void TMonkey::CheckMnemonics(const QList<QAction*>& level) {
+    QString letters;
+    for (QAction* item : level) {
+        if (item->isSeparator() || !item->isVisible()) continue;
+        const QChar letter = Mnemonic(item->text());
+        if (letter.isNull()) {
+            return Break(QStringLiteral("%1 \"%2\" has no Alt letter")
+                             .arg(item->objectName(), item->text()));
+        }
+        if (letters.contains(letter)) {
+            return Break(QStringLiteral("%1 \"%2\" shares its Alt letter in its menu")
+                             .arg(item->objectName(), item->text()));
+        }
+        letters += letter;
+        if (item->menu() != nullptr) CheckMnemonics(item->menu()->actions());
+    }
+}
+
+void TMonkey::ReturnOnChoice() {
+    const QList<QWidget*> targets = {rbSolOne, rbSolTwo, edSolNone, btSolve};
+    QWidget* target = dice.Pick(targets);
+    if (!target->isEnabled()) return Describe(QStringLiteral("Return on Solve, disabled"));
+    expectSolve = btSolve->isEnabled();
+    Describe(QStringLiteral("Return on %1%2")
+                 .arg(target->objectName(), expectSolve ? "" : ", Solve disabled"));
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, dice.Chance(20) ? Qt::Key_Enter : Qt::Key_Return);
 }
 
 void TMonkey::PressKeys() {

@@ -117,19 +117,34 @@ void TMonkey::Check() {
             top->close();
         }
     }
+    CheckClosing(dialog);
+    if (!broken.isEmpty()) return;
     for (; dialog < closer.seen.size(); ++dialog) {
         const TDialogSeen& seen = closer.seen[dialog];
         if (seen.icon == QMessageBox::Critical) {
             return Break(QStringLiteral("an error dialog opened: ") + Described(seen));
         }
-        ++tally.otherDialogs;
+        if (seen.title == closeQuestion) {
+            ++tally.closeQuestions;
+        } else {
+            ++tally.otherDialogs;
+        }
+    }
+    if (expectNoStart) {
+        for (const TClick& click : clicks) {
+            if (click.start) {
+                return Break(QStringLiteral(
+                    "Return in an answer box with no series under way pressed Start"));
+            }
+        }
+    }
+    if (expectSolve && std::none_of(clicks.begin(), clicks.end(),
+                                    [](const TClick& click) { return !click.start; })) {
+        return Break(QStringLiteral("Return did not press Solve"));
     }
 
     if (!window.isVisible()) {
-        if (lastAct != TAct::Menu && lastAct != TAct::Shortcut) {
-            return Break(QStringLiteral("the window closed"));
-        }
-        // Closed from its menu; shown again, it must carry on where it stood.
+        // Closed on request; shown again, it must carry on where it stood.
         ++tally.closes;
         window.show();
     }
@@ -189,6 +204,44 @@ void TMonkey::Check() {
             return Break(QStringLiteral("the hint panel shows %1 after %2 hints")
                              .arg(Brief(HintsShown()))
                              .arg(series.hints));
+        }
+    }
+}
+
+void TMonkey::CheckClosing(std::size_t firstDialog) {
+    long long questions = 0;
+    for (std::size_t i = firstDialog; i < closer.seen.size(); ++i) {
+        const TDialogSeen& seen = closer.seen[i];
+        if (seen.title != closeQuestion) continue;
+        ++questions;
+        if (seen.icon != QMessageBox::Question || !seen.text.endsWith(u'?')) {
+            return Break(QStringLiteral("the close question reads %1").arg(Brief(seen.text)));
+        }
+    }
+    const bool closed = !window.isVisible();
+    if (!closing) {
+        if (questions > 0) return Break(QStringLiteral("asked about closing, unasked"));
+        if (closed) return Break(QStringLiteral("the window closed"));
+        return;
+    }
+    const bool running = closing->caption == QLatin1String("Next") ||
+                         closing->caption == QLatin1String("Evaluation");
+    if (running) {
+        if (closed && questions == 0) {
+            return Break(
+                QStringLiteral("the window closed at \"%1\" without asking").arg(closing->caption));
+        }
+        if (questions != 1) {
+            return Break(QStringLiteral("closing at \"%1\" asked %2 questions, not one")
+                             .arg(closing->caption)
+                             .arg(questions));
+        }
+    } else {
+        if (questions > 0) {
+            return Break(QStringLiteral("closing at \"%1\" asked first").arg(closing->caption));
+        }
+        if (!closed) {
+            return Break(QStringLiteral("the window stayed open at \"%1\"").arg(closing->caption));
         }
     }
 }

@@ -48,10 +48,11 @@ private slots:
         qInstallMessageHandler(harness);
         qInfo(
             "%lld actions: %lld series started, %lld evaluations, %lld verdicts (%lld right), "
-            "%lld error dialogs, %lld other dialogs, %lld closes by the menu, %lld hints, "
-            "%lld diagnoses",
+            "%lld error dialogs, %lld other dialogs, %lld questions on closing, %lld closes, "
+            "%lld hints, %lld diagnoses",
             tally.actions, tally.series, tally.evaluations, tally.verdicts, tally.rightVerdicts,
-            tally.errorDialogs, tally.otherDialogs, tally.closes, tally.hints, tally.diagnoses);
+            tally.errorDialogs, tally.otherDialogs, tally.closeQuestions, tally.closes, tally.hints,
+            tally.diagnoses);
         qInfo("slowest action %lld ms (%s)", static_cast<long long>(tally.slowest),
               qPrintable(tally.slowestAction));
     }
