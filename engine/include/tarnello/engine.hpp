@@ -18,5 +18,6 @@
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/hints.hpp"
+#include "tarnello/message.hpp"
 #include "tarnello/number.hpp"
 #include "tarnello/random.hpp"
