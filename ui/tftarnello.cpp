@@ -296,6 +296,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
     SetResultFormat(this);
+    KeepDialogsOnScreen();
     ui->btStart->setFocus();
 
     // The client area keeps the form's size and the window is that and its bars, fixed: nothing
@@ -338,11 +339,6 @@ void TfTarnello::FormCreate(QObject*) {
 }
 
 void TfTarnello::mFileExitClick(QObject*) { close(); }
-
-QPoint PlaceInside(QPoint place, QSize outer, const QRect& area) {
-    return {std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())),
-            std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height()))};
-}
 
 int DiagnosisLines(int room, int lineSpacing) {
     const int missing = std::max(0, StatusBarHeight - room);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "placement.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
 #include "tseriesrecord.hpp"
@@ -111,11 +112,6 @@ private:
     // The lines the status bar gives the diagnosis, as many as the screen leaves room for.
     int iDiagnosisLines = 3;
 };
-
-// Where a window of the outer size goes: at the place given, moved just enough to lie inside the
-// area; one larger than the area keeps its top left corner in it. On a small or scaled screen
-// Start and Solve would otherwise be out of reach.
-[[nodiscard]] QPoint PlaceInside(QPoint place, QSize outer, const QRect& area);
 
 // How many lines of the diagnosis, from three down to one, fit into the room left for the status
 // bar by the rest of the window; one line is kept even where there is no room for it.
