@@ -44,7 +44,7 @@ constexpr int RetryMs = 250;
 constexpr int WalPages = 64;
 constexpr int WalBytes = 64 * 4096;
 // Less free space than a few pages is a full disk, whatever SQLite calls the failed write.
-constexpr qint64 FullBelowBytes = 64 * 1024;
+constexpr qint64 FullBelowBytes = qint64{64} * 1024;
 
 const QStringList Journals = {QStringLiteral("-wal"), QStringLiteral("-shm")};
 
