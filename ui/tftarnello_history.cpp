@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "terrordialog.hpp"
-#include "tfprogress.hpp"
 #include "tftarnello.hpp"
+#include "tprogressplugin.hpp"
 #include "ui_tftarnello.h"
 
 using namespace tarnello_u1;
@@ -68,9 +68,15 @@ QString TfTarnello::HistoryNote() {
 }
 
 void TfTarnello::mFileProgressClick(QObject*) {
-    TfProgress dialog(history.History().Progress(), this);
+    QString problem;
+    TProgressPlugin* plugin = LoadProgressPlugin(problem);
+    if (plugin == nullptr) {
+        QMessageBox::warning(this, QCoreApplication::translate("TfTarnello", "Progress"), problem);
+        return;
+    }
+    const TProgress progress = history.History().Progress();
     TellHistory();
-    dialog.exec();
+    plugin->ShowProgress(progress, this);
 }
 
 void TfTarnello::mFileExportClick(QObject*) {

@@ -718,6 +718,10 @@ void TstHistory::weakSpotWeights_data() {
     const std::array<TAccuracy, 4> hardOnly = {TAccuracy{}, TAccuracy{}, TAccuracy{1, 4},
                                                TAccuracy{}};
     QTest::newRow("other level's kinds only") << hardOnly << 2 << TWeights();
+    // Answered, though never right: practised, and weighing most.
+    const std::array<TAccuracy, 4> wrongOnly = {TAccuracy{0, 6}, TAccuracy{}, TAccuracy{},
+                                                TAccuracy{}};
+    QTest::newRow("level answered only wrongly") << wrongOnly << 1 << TWeights({21, 0, 0, 0});
 }
 
 void TstHistory::weakSpotWeights() {
