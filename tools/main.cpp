@@ -1,6 +1,6 @@
-// tarnello-sheet: worksheets with answer keys, as text or as an A4 PDF, or the series as
-// tab-separated lines, drawn by the same engine and in the same order of calls as a series in
-// the window.
+// tarnello-sheet: worksheets with answer keys, as text, an A4 PDF or a LaTeX document, the
+// equations as questions for Moodle, or the series as tab-separated lines, drawn by the same
+// engine and in the same order of calls as a series in the window.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,6 +15,8 @@
 #include <memory>
 #include <variant>
 
+#include "latex_sheet.hpp"
+#include "moodle_sheet.hpp"
 #include "options.hpp"
 #include "pdf_sheet.hpp"
 #include "sheet.hpp"
@@ -34,7 +36,13 @@ int Run(const QStringList& arguments) {
     const tarnello_u1::TResultFormatScope format(request.sheet.decimal, request.sheet.separator);
     switch (request.output) {
         case TOutput::Pdf:
-            return WritePdf(request.sheet, request.pdfPath);
+            return WritePdf(request.sheet, request.path);
+        case TOutput::Latex:
+            return WriteLatex(request.sheet, request.path);
+        case TOutput::Moodle:
+            return WriteMoodle(request.sheet, request.path, TQuestionKind::Cloze);
+        case TOutput::Stack:
+            return WriteMoodle(request.sheet, request.path, TQuestionKind::Stack);
         case TOutput::Tsv:
             return WriteTsv(request.sheet);
         case TOutput::Worksheet:

@@ -11,12 +11,12 @@
 
 namespace tarnello_sheet {
 
-enum class TOutput { Worksheet, Tsv, Pdf };
+enum class TOutput { Worksheet, Tsv, Pdf, Latex, Moodle, Stack };
 
 struct TRequest {
     TSheet sheet;
     TOutput output = TOutput::Worksheet;
-    QString pdfPath;
+    QString path;  // of the file the output goes to, "-" for stdout
 };
 
 // The sheet asked for, or the exit status when there is nothing to write: the help or the

@@ -310,7 +310,9 @@ TfTarnello::TfTarnello(QWidget* parent)
     Place({238, 156});
     windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { Place(pos()); }));
     FormCreate(this);
-    OpenHistory();
+    // The history opens once the window is on the screen; a verdict asked for before then
+    // opens it itself.
+    windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { OpenHistory(); }));
 }
 
 TfTarnello::~TfTarnello() {
