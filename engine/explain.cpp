@@ -25,7 +25,7 @@ TMessage L(std::string text) { return Literal(std::move(text)); }
 std::string Argument(TTerm term) { return LinearText(term.a, term.b); }
 
 TMessage RootText(TRational root, bool decimals) {
-    const TMessage exact = L("x = " + detail::ExactText(root));
+    TMessage exact = L("x = " + detail::ExactText(root));
     if (!decimals || detail::Whole(root)) return exact;
     return M(TARNELLO_TR("Steps", "%1 (written %2)"), {exact, L(detail::DecimalText(root))});
 }

@@ -108,6 +108,7 @@ TMessage ReducedHint(const TEquation& equation) {
                  {steps, L(std::string(detail::RemarkText(roots.status)))});
     }
     std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(roots.count));
     for (int i = 0; i < roots.count; ++i)
         values.push_back("x = " + detail::ExactText(roots.roots[static_cast<std::size_t>(i)]));
     const TMessage listed = L(detail::ListText(values));

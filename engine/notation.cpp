@@ -139,7 +139,7 @@ TReduced Divided(const TReduced& r, std::int32_t divisor) {
 
 TMessage ReducedSteps(const TReduced& reduced) {
     const std::int32_t divisor = CommonDivisor(reduced);
-    const TMessage text = Literal(ReducedText(reduced));
+    TMessage text = Literal(ReducedText(reduced));
     if (divisor == 1) return text;
     const TMessage simplest = Literal(ReducedText(Divided(reduced, divisor)));
     if (divisor == -1)
