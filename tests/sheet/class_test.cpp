@@ -299,11 +299,11 @@ std::pair<int, std::string> Numbered(const std::string& line) {
 
 // Each learner's sheet and each learner's part of the key, as the PDF of a class reads back.
 struct TClassPdf {
-    std::vector<std::string> sheetSeeds;                // from each sheet's description
-    std::vector<std::vector<std::string>> equations;    // numbered, in order, of each sheet
-    std::vector<std::string> keySeeds;                  // from each learner's heading in the key
-    std::vector<std::vector<std::string>> answers;      // numbered, in order, of each part
-    std::vector<std::vector<std::string>> keyPages;     // the key's pages, footers left off
+    std::vector<std::string> sheetSeeds;              // from each sheet's description
+    std::vector<std::vector<std::string>> equations;  // numbered, in order, of each sheet
+    std::vector<std::string> keySeeds;                // from each learner's heading in the key
+    std::vector<std::vector<std::string>> answers;    // numbered, in order, of each part
+    std::vector<std::vector<std::string>> keyPages;   // the key's pages, footers left off
 };
 
 // With worked solutions the key's steps are numbered too: only the sheets' entries are read.
@@ -337,8 +337,8 @@ TClassPdf ReadClassPdf(const fs::path& pdf, bool worked = false) {
 // the sheet's equations are the engine's for the seed it names, and so are the key's answers.
 TEST_F(PdfFolder, ClassKeyAnswersEachLearnersOwnSheet) {
     const fs::path pdf = folder_ / "class.pdf";
-    const TRun run = RunSheet({"--level", "3", "--count", "9", "--seed", "2026", "--students",
-                               "4", "--decimal", "--pdf", pdf.string()});
+    const TRun run = RunSheet({"--level", "3", "--count", "9", "--seed", "2026", "--students", "4",
+                               "--decimal", "--pdf", pdf.string()});
     ASSERT_TRUE(run.exited);
     ASSERT_EQ(run.status, 0) << run.err;
     const TClassPdf read = ReadClassPdf(pdf);
@@ -374,8 +374,8 @@ TEST_F(PdfFolder, ClassKeyHeadingsNeverEndAPage) {
     for (std::size_t p = 0; p < read.keyPages.size(); ++p) {
         const auto& page = read.keyPages[p];
         ASSERT_FALSE(page.empty());
-        EXPECT_FALSE(page.back().starts_with("Learner ")) << "key page " << p + 1 << " ends with "
-                                                          << page.back();
+        EXPECT_FALSE(page.back().starts_with("Learner "))
+            << "key page " << p + 1 << " ends with " << page.back();
         if (p > 0 && !page[0].starts_with("Learner ") && !page[0].starts_with("1. ")) {
             ADD_FAILURE() << "key page " << p + 1 << " names no learner: " << page[0];
         }

@@ -19,8 +19,8 @@ const QString AlternativeRegex = QStringLiteral("(") + FractionRegex + QStringLi
                                  AnswerRegex + QStringLiteral(")(#(") + FeedbackRegex +
                                  QStringLiteral("))?");
 const QString NumberRegex = QStringLiteral("-?(([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][-+]?[0-9]+)?)");
-const QString NumericalRegex =
-    QStringLiteral("^(") + NumberRegex + QStringLiteral(")(:") + NumberRegex + QStringLiteral(")?$");
+const QString NumericalRegex = QStringLiteral("^(") + NumberRegex + QStringLiteral(")(:") +
+                               NumberRegex + QStringLiteral(")?$");
 const QString TypeRegex = QStringLiteral(
     "(NUMERICAL|NM)|(MULTICHOICE|MC)|(MULTICHOICE_V|MCV)|(MULTICHOICE_H|MCH)|"
     "(SHORTANSWER|SA|MW)|(SHORTANSWER_C|SAC|MWC)|"
@@ -41,7 +41,8 @@ constexpr int NumericalTolerance = 6;
 std::string Unescaped(const std::string& text) {
     std::string out;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\\' && at + 1 < text.size() && (text[at + 1] == '}' || text[at + 1] == '#'))
+        if (text[at] == '\\' && at + 1 < text.size() &&
+            (text[at + 1] == '}' || text[at + 1] == '#'))
             ++at;
         out += text[at];
     }
@@ -52,7 +53,12 @@ std::string Unescaped(const std::string& text) {
 
 std::string HtmlDecoded(const std::string& text) {
     static const std::array<std::pair<std::string_view, std::string_view>, 6> Named{
-        {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\u00a0"}}};
+        {{"amp", "&"},
+         {"lt", "<"},
+         {"gt", ">"},
+         {"quot", "\""},
+         {"apos", "'"},
+         {"nbsp", "\u00a0"}}};
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text[at] == '&' ? text.find(';', at) : std::string::npos;

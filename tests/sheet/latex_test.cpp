@@ -57,8 +57,8 @@ struct TLearner {
 class SheetLatex : public PdfFolder {
 protected:
     // A class of two, decimals with a comma, worked solutions: every part of the document.
-    const Args args_{"--level",   "3", "--count",      "8",       "--seed", "2027", "--students",
-                     "2",         "--decimal",         "--separator", ",",  "--worked"};
+    const Args args_{"--level",    "3", "--count",   "8",           "--seed", "2027",
+                     "--students", "2", "--decimal", "--separator", ",",      "--worked"};
 };
 
 TEST_F(SheetLatex, CompilesWithPdflatexToTheTsvKeys) {
@@ -95,7 +95,8 @@ TEST_F(SheetLatex, CompilesWithPdflatexToTheTsvKeys) {
     }
 
     const TRun compiled = Compile(tex);
-    ASSERT_EQ(compiled.status, 0) << compiled.out.substr(compiled.out.size() > 3000 ? compiled.out.size() - 3000 : 0);
+    ASSERT_EQ(compiled.status, 0) << compiled.out.substr(
+        compiled.out.size() > 3000 ? compiled.out.size() - 3000 : 0);
     const fs::path pdf = folder_ / "class.pdf";
     // No font outside TeX Live's own: every font is embedded Type 1, none a bitmap made on the
     // fly (Type 3).

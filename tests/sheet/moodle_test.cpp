@@ -90,8 +90,8 @@ std::unique_ptr<TElement> Parsed(const std::string& xml) {
                 break;
         }
     }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << " at line "
-                                    << reader.lineNumber();
+    EXPECT_FALSE(reader.hasError())
+        << reader.errorString().toStdString() << " at line " << reader.lineNumber();
     return root;
 }
 
@@ -381,31 +381,31 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   ","},
         // Moodle's number pattern has no other separator: its gaps take ".".
-        TBankCase{"ArabicSeparator",
-                  {"--level", "3", "--count", "20", "--seed", "9", "--decimal", "--separator",
-                   "\u066b"},
-                  3,
-                  true,
-                  "\u066b"},
+        TBankCase{
+            "ArabicSeparator",
+            {"--level", "3", "--count", "20", "--seed", "9", "--decimal", "--separator", "\u066b"},
+            3,
+            true,
+            "\u066b"},
         // Separators that HTML and Cloze give a meaning to, in the texts around the gaps.
-        TBankCase{"SeparatorBrace",
-                  {"--level", "3", "--count", "15", "--seed", "10", "--decimal", "--separator",
-                   "}"},
-                  3,
-                  true,
-                  "}"},
-        TBankCase{"SeparatorAmpersand",
-                  {"--level", "3", "--count", "15", "--seed", "11", "--decimal", "--separator",
-                   "&"},
-                  3,
-                  true,
-                  "&"},
-        TBankCase{"SeparatorLessThan",
-                  {"--level", "3", "--count", "15", "--seed", "12", "--decimal", "--separator",
-                   "<"},
-                  3,
-                  true,
-                  "<"},
+        TBankCase{
+            "SeparatorBrace",
+            {"--level", "3", "--count", "15", "--seed", "10", "--decimal", "--separator", "}"},
+            3,
+            true,
+            "}"},
+        TBankCase{
+            "SeparatorAmpersand",
+            {"--level", "3", "--count", "15", "--seed", "11", "--decimal", "--separator", "&"},
+            3,
+            true,
+            "&"},
+        TBankCase{
+            "SeparatorLessThan",
+            {"--level", "3", "--count", "15", "--seed", "12", "--decimal", "--separator", "<"},
+            3,
+            true,
+            "<"},
         TBankCase{"Class",
                   {"--level", "2", "--count", "5", "--seed", "2026", "--students", "3"},
                   2,
@@ -417,8 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A gap's answer comes back from Moodle's reading as it was written, whatever it holds.
 TEST(SheetClozeGap, AnswerSurvivesMoodlesReading) {
     for (const std::string text :
-         {"-11/5", "none", "a}b", "#1", "x~y", "back\\slash", "<&>", "{1:SA:=x}", "100%",
-          "=", "&amp;", "trailing\\", "\"quoted\"", "\u00e9t\u00e9 \u2260 0"}) {
+         {"-11/5", "none", "a}b", "#1", "x~y", "back\\slash", "<&>", "{1:SA:=x}", "100%", "=",
+          "&amp;", "trailing\\", "\"quoted\"", "\u00e9t\u00e9 \u2260 0"}) {
         SCOPED_TRACE(text);
         const std::string gap = "<p>{1:SHORTANSWER:=" + tarnello_sheet::GapText(text) + "~" +
                                 tarnello_sheet::GapText("other") + "}</p>";
