@@ -529,7 +529,7 @@ bool THistory::Fail(const QSqlError& error) {
                           : QCoreApplication::translate("THistory",
                                                         "History: the disk that holds %1 is "
                                                         "full; this equation is not kept.")
-                      .arg(file);
+                                .arg(file);
         return false;
     }
     switch (code) {
