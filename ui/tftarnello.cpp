@@ -21,6 +21,7 @@
 #include <functional>
 #include <utility>
 
+#include "accessibility.hpp"
 #include "brokentext.hpp"
 #include "colours.hpp"
 #include "tarnello/answer.hpp"
@@ -199,13 +200,19 @@ private:
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// The accessible name the form gives the one answer box.
+const QString AnswerName = QStringLiteral("Solution");
+
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 }  // namespace
 
 TfTarnello::TfTarnello(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFTARNELLO>()) {
+    InstallAccessibility();
     ui->setupUi(this);
+    SpeakInWords(ui->edEquation);
+    SpeakInWords(ui->edEval);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The bar draws its message on one line and cuts a long one off; this label shows the same
@@ -294,6 +301,8 @@ TfTarnello::TfTarnello(QWidget* parent)
         Connect(box, &QLineEdit::returnPressed, &TfTarnello::edAnswerReturn);
     }
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
+    // Solve leaves the focus on the verdict, for a screen reader to say it.
+    Connect(ui->edEval, &QLineEdit::returnPressed, &TfTarnello::edAnswerReturn);
 
     SetResultFormat(this);
     KeepDialogsOnScreen();
@@ -378,6 +387,8 @@ void TfTarnello::ShowDiagnosis(const QString& message) {
     }
     laDiagnosis->setText(lines.join(QLatin1Char('\n')));
     laDiagnosis->setToolTip(message);
+    NameSpoken(laDiagnosis, message.isEmpty() ? QStringList() : QStringList{message},
+               QStringLiteral("Diagnosis"));
 }
 
 // Closing drops a series under way, so the learner is asked first, Cancel being the default;
@@ -490,12 +501,21 @@ void TfTarnello::btStartClick(QObject*) {
     ui->mHelpHint->setEnabled(false);
     ui->sbStatus->clearMessage();
     fHints->hide();
+    // A screen reader says the focus only when it moves, and takes the text events of a box
+    // that has the focus by then for a move it need not say: the focus leaves before the boxes
+    // are cleared, for the answer box on a new equation, and off the verdict on the score.
+    if (iQuestion < iQuestions) {
+        ui->edAnswer1->setFocus();
+    } else if (ui->edEval->hasFocus()) {
+        ui->edQuestion->setFocus();
+    }
 
     // Clearing a box reaches its change handler, which selects a radio button: deselect after.
     ui->edAnswer1->clear();
     ui->edAnswer21->clear();
     ui->edAnswer22->clear();
     ui->edEval->clear();
+    ui->edEval->setAccessibleDescription({});
     SetDefaultTextColour(ui->edEval);
     ui->rbSolOne->setChecked(false);
     ui->rbSolTwo->setChecked(false);
@@ -514,6 +534,12 @@ void TfTarnello::btStartClick(QObject*) {
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
         ui->mHelpHint->setEnabled(true);
+        // A screen reader says the equation as the focus arrives in the answer box, or as the
+        // box's name changes where the focus is there already.
+        ui->edAnswer1->setAccessibleName(QStringLiteral("Equation %1 of %2: %3. %4")
+                                             .arg(iQuestion)
+                                             .arg(iQuestions)
+                                             .arg(SpokenText(sEquation), AnswerName));
         ui->edAnswer1->setFocus();
     } else {
         ShowEvaluation();
@@ -529,12 +555,15 @@ void TfTarnello::ShowEvaluation() {
         QStringLiteral("Correct answers = %1; Success = %2%").arg(iCorrect).arg(rate));
     ui->edQuestion->setText(QStringLiteral("Equation 0 / 0"));
     ui->edEquation->clear();
+    ui->edAnswer1->setAccessibleName(AnswerName);
     ui->btStart->setText(QStringLiteral("Restart"));
     // An equation passed over with Next is not scored once the score is out.
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
     ui->mFileReview->setEnabled(true);
     history.End(iCorrect, KeepHistory());
+    // The score is heard as the focus comes to it, away from the button that now restarts.
+    ui->edEval->setFocus();
 }
 
 void TfTarnello::btSolveClick(QObject*) {
@@ -562,6 +591,8 @@ void TfTarnello::btSolveClick(QObject*) {
                          : std::optional<QString>(QString::fromUtf8(MistakeName(diagnosis.kind))),
                      series.Entries().back().hints, KeepHistory());
     if (!diagnosis.text.empty()) ui->sbStatus->showMessage(Text(diagnosis.text));
+    // Said after the verdict, as the focus comes to it below.
+    ui->edEval->setAccessibleDescription(SpokenText(diagnosis.text));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
@@ -575,6 +606,7 @@ void TfTarnello::btSolveClick(QObject*) {
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
     if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
+    ui->edEval->setFocus();
     ui->mHelpWorked->setEnabled(true);
     TellHistory();
 }

@@ -986,8 +986,8 @@ private slots:
         QTest::newRow("Solve, nothing chosen") << "btSolve" << false;
     }
 
-    // Return on a focused choice or on Solve presses Solve while it can be pressed, and then
-    // does nothing until the next equation.
+    // Return on a focused choice or on Solve presses Solve while it can be pressed; the focus
+    // goes to the verdict, where the next Return moves on.
     void returnPressesSolve() {
         QFETCH(QString, focus);
         QFETCH(bool, typed);
@@ -1001,11 +1001,11 @@ private slots:
                  typed ? QStringLiteral("Your answer is correct!")
                        : "False! Correct answer: " + ShownSolution(Text(drawn.Solution)));
         QVERIFY(!btSolve->isEnabled());
-        QWidget* after = QApplication::focusWidget();
-        QTest::keyClick(after != nullptr ? after : window.get(), Qt::Key_Return);
-        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
+        QCOMPARE(QApplication::focusWidget(), edEval);
+        QTest::keyClick(edEval, Qt::Key_Return);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 2 / 3"));
         QCOMPARE(btStart->text(), QStringLiteral("Next"));
-        QVERIFY(!btSolve->isEnabled());
+        QVERIFY(btSolve->isEnabled());
     }
 
     void mnemonics_data() {
