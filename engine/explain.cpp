@@ -11,14 +11,14 @@ namespace tarnello_u1 {
 
 namespace {
 
-using detail::TRoot;
+using detail::TRational;
 
 std::string Argument(TTerm term) { return LinearText(term.a, term.b); }
 
-std::string RootText(TRoot root, bool decimals) {
-    std::string text = "x = " + detail::ExactText(root.num, root.den);
-    if (decimals && root.num % root.den != 0) {
-        text += " (written " + QuotientText64(root.num, root.den, true) + ")";
+std::string RootText(TRational root, bool decimals) {
+    std::string text = "x = " + detail::ExactText(root);
+    if (decimals && !detail::Whole(root)) {
+        text += " (written " + detail::DecimalText(root) + ")";
     }
     return text;
 }
@@ -30,20 +30,19 @@ std::string RootsLine(const detail::TRoots& roots, bool decimals) {
 }
 
 // "x = -1: x + 1 = 0, 3x + 4 = 1 > 0; rejected, x + 1 is zero there"
-std::string CheckLine(const TEquation& e, TRoot root) {
-    std::string line = "x = " + detail::ExactText(root.num, root.den) + ":";
+std::string CheckLine(const TEquation& e, TRational root) {
+    std::string line = "x = " + detail::ExactText(root) + ":";
     std::vector<std::string> zero, negative;
     bool first = true;
     for (const TTerm term : e.terms) {
         if (term.a == 0 && term.b == 0) continue;
-        const std::int64_t num = term.a * root.num + term.b * root.den;
-        const std::int64_t den = root.den;
-        const bool positive = (num > 0) == (den > 0) && num != 0;
+        const TRational at = detail::ArgumentAt(term, root);
+        const bool positive = at.num > 0;
         line += first ? " " : ", ";
         first = false;
-        line += Argument(term) + " = " + detail::ExactText(num, den);
-        line += num == 0 ? "" : positive ? " > 0" : " < 0";
-        std::vector<std::string>& failed = num == 0 ? zero : negative;
+        line += Argument(term) + " = " + detail::ExactText(at);
+        line += at.num == 0 ? "" : positive ? " > 0" : " < 0";
+        std::vector<std::string>& failed = at.num == 0 ? zero : negative;
         if (!positive && std::find(failed.begin(), failed.end(), Argument(term)) == failed.end()) {
             failed.push_back(Argument(term));
         }

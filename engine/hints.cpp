@@ -12,37 +12,26 @@ namespace tarnello_u1 {
 
 namespace {
 
-using detail::TRoot;
+using detail::TRational;
 
 using detail::Int128;
 
-bool Less(TRoot x, TRoot y) {
-    // Both denominators positive here.
-    return Int128{x.num} * y.den < Int128{y.num} * x.den;
-}
+bool Less(TRational x, TRational y) { return x < y; }
 
-TRoot Bound(TTerm term) {
-    // a*x + b > 0 turns at x = -b/a.
-    std::int64_t num = -std::int64_t{term.b};
-    std::int64_t den = term.a;
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    return {num, den};
-}
+// a*x + b > 0 turns at x = -b/a.
+TRational Bound(TTerm term) { return detail::Rational(-Int128{term.b}, term.a); }
 
-std::string Text(TRoot x) { return detail::ExactText(x.num, x.den); }
+std::string Text(TRational x) { return detail::ExactText(x); }
 
 // "Each argument must be positive: 7x - 7 > 0 and x + 8 > 0, so x > 1."
 std::string DomainHint(const TEquation& equation) {
     std::vector<std::string> conditions;
-    std::optional<TRoot> lowest;   // x must lie above
-    std::optional<TRoot> highest;  // and below
+    std::optional<TRational> lowest;   // x must lie above
+    std::optional<TRational> highest;  // and below
     for (const TTerm term : detail::Arguments(equation)) {
         if (term.a == 0) continue;  // a positive number
         conditions.push_back(LinearText(term.a, term.b) + " > 0");
-        const TRoot bound = Bound(term);
+        const TRational bound = Bound(term);
         if (term.a > 0 && (!lowest || Less(*lowest, bound))) lowest = bound;
         if (term.a < 0 && (!highest || Less(bound, *highest))) highest = bound;
     }
@@ -72,8 +61,8 @@ std::string ReducedHint(const TEquation& equation) {
     }
     std::vector<std::string> values;
     for (int i = 0; i < roots.count; ++i) {
-        const TRoot root = roots.roots[static_cast<std::size_t>(i)];
-        values.push_back("x = " + detail::ExactText(root.num, root.den));
+        const TRational root = roots.roots[static_cast<std::size_t>(i)];
+        values.push_back("x = " + detail::ExactText(root));
     }
     return text +
            (roots.count == 1 ? " Its root before the domain check: "

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <numeric>
 
 namespace tarnello_u1::detail {
 
@@ -35,8 +34,6 @@ std::int64_t CoefficientOf(TTerm term) { return term.a != 0 ? term.a : term.b; }
 int PowerOf(TTerm term) { return term.a != 0 ? 1 : 0; }
 
 std::string Bracketed(TTerm term) { return "(" + LinearText(term.a, term.b) + ")"; }
-
-std::int64_t Gcd(std::int64_t x, std::int64_t y) { return std::gcd(std::llabs(x), std::llabs(y)); }
 
 }  // namespace
 
@@ -118,7 +115,7 @@ std::string ReducedText(const TReduced& r) {
 }
 
 std::int32_t CommonDivisor(const TReduced& r) {
-    std::int64_t g = Gcd(Gcd(r.a, r.b), r.c);
+    auto g = static_cast<std::int64_t>(Gcd(Gcd(r.a, r.b), r.c));
     if (g == 0) return 1;
     if (r.a < 0) g = -g;
     return static_cast<std::int32_t>(g);
@@ -188,15 +185,6 @@ std::vector<TTerm> Arguments(const TEquation& equation) {
     return arguments;
 }
 
-TRoot ArgumentAt(TTerm term, TRoot root) {
-    std::int64_t num = term.a * root.num + term.b * root.den;
-    std::int64_t den = root.den;
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    const std::int64_t g = Gcd(num, den);
-    return {num / g, den / g};
-}
+TRational ArgumentAt(TTerm term, TRational root) { return Linear(term.a, term.b, root); }
 
 }  // namespace tarnello_u1::detail

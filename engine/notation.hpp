@@ -64,7 +64,7 @@ namespace tarnello_u1::detail {
 // The arguments of the equation in order, once each (an argument written twice counts once).
 [[nodiscard]] std::vector<TTerm> Arguments(const TEquation& equation);
 
-// The value of a*x + b at a root, as a reduced rational with a positive denominator.
-[[nodiscard]] TRoot ArgumentAt(TTerm term, TRoot root);
+// The value of a*x + b at a root.
+[[nodiscard]] TRational ArgumentAt(TTerm term, TRational root);
 
 }  // namespace tarnello_u1::detail

@@ -1,6 +1,6 @@
 # The Debian packages the build, the program and the tests need, sourced by run and test.
 build_packages=(cmake g++ make qt6-base-dev fonts-dejavu-core libqt6sql6-sqlite qt6-charts-dev
-                libqt6opengl6-dev)
+                libqt6opengl6-dev qt6-l10n-tools qt6-translations-l10n)
 display_packages=(xvfb xauth xdotool imagemagick)
 test_packages=(libgtest-dev libbenchmark-dev clang-format clang-tidy clang-14 libclang-rt-14-dev
                poppler-utils appstream desktop-file-utils mandoc sqlite3)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "tarnello/spoken.hpp"
+#include "tlanguage.hpp"
 
 namespace {
 
@@ -106,7 +107,7 @@ void SpeakInWords(QLineEdit* box) {
 }
 
 QString SpokenText(const std::string& shown) {
-    return QString::fromStdString(tarnello_u1::English(tarnello_u1::Spoken(shown)));
+    return Translated(tarnello_u1::Spoken(shown));
 }
 
 void NameSpoken(QLabel* label, const QStringList& lines, const QString& empty) {

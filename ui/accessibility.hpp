@@ -21,7 +21,8 @@ void InstallAccessibility();
 // interface, in the constructor right after the form is set up.
 void SpeakInWords(QLineEdit* box);
 
-// The spoken form of a text as the window shows it, mathematics in words.
+// The spoken form of a text as the window shows it, mathematics in words of the learner's
+// language.
 [[nodiscard]] QString SpokenText(const std::string& shown);
 
 // The label's accessible name becomes the spoken form of the lines as shown, each whole (not

@@ -319,7 +319,9 @@ TfTarnello::TfTarnello(QWidget* parent)
     Place({238, 156});
     windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { Place(pos()); }));
     FormCreate(this);
-    OpenHistory();
+    // The history opens once the window is on the screen; a verdict asked for before then
+    // opens it itself.
+    windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { OpenHistory(); }));
 }
 
 TfTarnello::~TfTarnello() {
@@ -567,32 +569,28 @@ void TfTarnello::ShowEvaluation() {
 }
 
 void TfTarnello::btSolveClick(QObject*) {
-    if (ui->rbSolOne->isChecked()) {
-        sTyped = Text(ui->edAnswer1);
-        sAnswer = NormaliseValues(sTyped);
-    } else if (ui->rbSolTwo->isChecked()) {
-        sTyped = Text(ui->edAnswer21) + "; " + Text(ui->edAnswer22);
-        sAnswer =
-            NormaliseAnswer(Text(ui->edAnswer21)) + "; " + NormaliseAnswer(Text(ui->edAnswer22));
-    } else if (ui->edSolNone->isChecked()) {
-        sAnswer = sTyped = "no solution";
-    } else {
-        sAnswer = sTyped = "?";
-    }
+    const TChoice choice = ui->rbSolOne->isChecked()    ? TChoice::One
+                           : ui->rbSolTwo->isChecked()  ? TChoice::Two
+                           : ui->edSolNone->isChecked() ? TChoice::NoSolution
+                                                        : TChoice::Nothing;
+    taAnswer = choice == TChoice::Two
+                   ? ReadAnswer(choice, Text(ui->edAnswer21), Text(ui->edAnswer22))
+                   : ReadAnswer(choice, Text(ui->edAnswer1));
+    sAnswer = taAnswer.answer;
     sSolution2 = SwappedSolution(sSolution);
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
-    const TDiagnosis diagnosis = correct ? TDiagnosis{} : Diagnose(sAnswer, eqShown, sWritten);
-    series.Answered(sTyped, correct, diagnosis.text);
+    const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
+    series.Answered(taAnswer.typed, correct, diagnosis.Text());
     // Stored before the verdict shows, so that what the learner has seen judged is kept.
-    history.Answered(sTyped, correct,
+    history.Answered(taAnswer.typed, correct,
                      correct
                          ? std::nullopt
                          : std::optional<QString>(QString::fromUtf8(MistakeName(diagnosis.kind))),
                      series.Entries().back().hints, KeepHistory());
-    if (!diagnosis.text.empty()) ui->sbStatus->showMessage(Text(diagnosis.text));
+    if (!diagnosis.message.empty()) ui->sbStatus->showMessage(Text(diagnosis.Text()));
     // Said after the verdict, as the focus comes to it below.
-    ui->edEval->setAccessibleDescription(SpokenText(diagnosis.text));
+    ui->edEval->setAccessibleDescription(SpokenText(diagnosis.Text()));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
@@ -617,12 +615,8 @@ void TfTarnello::mFileReviewClick(QObject*) {
 }
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
-    // The note reads the values as typed: normalising "0.393;10" as one value would lose the
-    // zero of its 10 and find the right values in a wrong answer.
-    const std::string note = AnswerIsCorrect(sAnswer, sWritten)
-                                 ? std::string()
-                                 : OtherFormNote(sTyped, eqShown, sWritten);
-    TfWorked dialog(series.Entries().back().diagnosis, WorkedSolution(eqShown, sWritten), note,
+    const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
+    TfWorked dialog(diagnosis.Text(), WorkedSolution(eqShown, sWritten), English(diagnosis.note),
                     this);
     dialog.exec();
 }

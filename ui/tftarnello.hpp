@@ -10,6 +10,7 @@
 #include "placement.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
+#include "tarnello/typed.hpp"
 #include "tseriesrecord.hpp"
 #include "twindowhistory.hpp"
 
@@ -94,11 +95,11 @@ private:
     std::string sAnswer;
 
     // What the dialogs explain: the drawn equation and its solution as written, which sSolution
-    // stops being once a wrong answer turns it into the display form; the answer as typed,
-    // before its values were normalised; and the series so far.
+    // stops being once a wrong answer turns it into the display form; the one reading of the
+    // answer, which holds the values as typed; and the series so far.
     tarnello_u1::TEquation eqShown;
     std::string sWritten;
-    std::string sTyped;
+    tarnello_u1::TTypedAnswer taAnswer;  // the one reading of the answer last solved
     TSeriesRecord series;
 
     // Every equation answered or passed over, kept from run to run; and, for a series of weak-spot

@@ -44,9 +44,9 @@ TEST_P(Diagnosis, NamesTheMistake) {
     const TDiagnosis diagnosis = Diagnose(row.answer, row.equation, solution);
     EXPECT_EQ(MistakeName(diagnosis.kind), MistakeName(row.kind))
         << row.answer << " for " << EquationText(row.equation) << " (" << solution
-        << "): " << diagnosis.text;
+        << "): " << diagnosis.Text();
     if (row.text != nullptr) {
-        EXPECT_EQ(diagnosis.text, row.text);
+        EXPECT_EQ(diagnosis.Text(), row.text);
     }
 }
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
             "x = 4 is one solution; the other, x = -4, lies inside the domain too."},
         Row{fours, "; -4", TMistake::Missing, nullptr},
         Row{fours, "-4; 5", TMistake::Mixed,
-            "x = -4 is right, the other value is not. x = 5 is not a solution, and none of the "
+            "x = -4 is right, but the other value is not. x = 5 is not a solution, and none of the "
             "usual slips leads to it; the worked solution shows each step."},
         Row{fours, "4; 4", TMistake::Missing,
             "x = 4 is given twice; the other solution, x = -4, lies inside the domain too."},
@@ -111,27 +111,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Row{zero, "1/2", TMistake::SumRule,
             "x = 1/2 solves (x + 1) + (x + 4) = 4x + 4, as if log₂(A) + log₂(B) were log₂(A + "
-            "B); but a sum of logarithms is the logarithm of the product: log₂(A) + log₂(B) = "
+            "B). But a sum of logarithms is the logarithm of the product: log₂(A) + log₂(B) = "
             "log₂(A·B)."},
         Row{zeroOfSum, "-1/25", TMistake::SumRule, nullptr},
         Row{six, "-11/3", TMistake::DifferenceRule,
-            "x = -11/3 solves x = (5x + 12) - (x + 1), as if log₂(A) - log₂(B) were log₂(A - B); "
-            "but a difference of logarithms is the logarithm of the quotient: log₂(A) - log₂(B) "
+            "x = -11/3 solves x = (5x + 12) - (x + 1), as if log₂(A) - log₂(B) were log₂(A - B). "
+            "But a difference of logarithms is the logarithm of the quotient: log₂(A) - log₂(B) "
             "= log₂(A / B)."},
         Row{third, "1/2", TMistake::DifferenceRule, nullptr},
         Row{sevenQuarters, "5/4", TMistake::PowerRule,
-            "x = 5/4 solves 4x + 1 = 6, as if log₂(A) = 3 meant A = 3·2; but log₂(A) = 3 means "
+            "x = 5/4 solves 4x + 1 = 6, as if log₂(A) = 3 meant A = 3·2. But log₂(A) = 3 means "
             "A = 2³ = 8."},
         Row{sevenQuarters, "2", TMistake::PowerRule,
-            "x = 2 solves 4x + 1 = 9, as if log₂(A) = 3 meant A = 3²; but log₂(A) = 3 means A = "
+            "x = 2 solves 4x + 1 = 9, as if log₂(A) = 3 meant A = 3². But log₂(A) = 3 means A = "
             "2³ = 8."},
         Row{third, "0", TMistake::PowerRule,
-            "x = 0 solves 5x + 1 = x + 1, as if log₂(A) = 1 meant A = 1²; but log₂(A) = 1 means "
+            "x = 0 solves 5x + 1 = x + 1, as if log₂(A) = 1 meant A = 1². But log₂(A) = 1 means "
             "A = 2¹ = 2."},
         // Irrational roots of the slip, typed rounded to three places.
         Row{fours, "4.359", TMistake::PowerRule,
-            "x = 4.359 rounds a root of (x + 5)(-x + 5) = 6, as if log₃(A) = 2 meant A = 2·3; "
-            "but log₃(A) = 2 means A = 3² = 9."},
+            "x = 4.359 rounds a root of (x + 5)(-x + 5) = 6, as if log₃(A) = 2 meant A = 2·3. "
+            "But log₃(A) = 2 means A = 3² = 9."},
         Row{fours, "4.123", TMistake::PowerRule, nullptr},
         Row{fours, "4.358", TMistake::Unknown, nullptr},
         Row{fiveHalves, "-5/2", TMistake::Sign,
@@ -146,14 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, Diagnosis,
     testing::Values(
         Row{twoThirds, "0.666", TMistake::Truncated,
-            "0.666 cuts 2/3 off after 3 decimals instead of rounding it: 0.667.", true},
+            "0.666 is cut off after 3 decimal places instead of rounded: 0.667.", true},
         Row{eighths, "0.12", TMistake::Truncated,
-            "0.12 cuts 1/8 off after 2 decimals; written in full it is 0.125.", true},
+            "0.12 is cut off after 2 decimal places; written in full it is 0.125.", true},
         Row{twoThirds, "0.67", TMistake::FewerPlaces,
-            "0.67 is 2/3 rounded to 2 decimals; results are rounded to 3: 0.667.", true},
+            "0.67 is rounded to 2 decimal places, where results are rounded to 3 places: 0.667.",
+            true},
         Row{twoThirds, "0.7", TMistake::FewerPlaces, nullptr, true},
         Row{eighths, "0.13", TMistake::FewerPlaces,
-            "0.13 is 1/8 rounded to 2 decimals; it is exactly 0.125.", true},
+            "0.13 is rounded to 2 decimal places; the solution is exactly 0.125.", true},
         Row{twoThirds, "0,667", TMistake::Separator,
             "0,667 is written with \",\", but the decimal separator here is \".\": 0.667.", true},
         Row{fiveHalves, "2.5", TMistake::Separator, nullptr, true, ","},
@@ -162,24 +163,25 @@ INSTANTIATE_TEST_SUITE_P(
         Row{fiveHalves, "2.5", TMistake::DecimalTyped,
             "2.5 is right in value, but results are asked for as reduced fractions: 5/2."},
         Row{twoThirds, "0.667", TMistake::DecimalTyped,
-            "0.667 is 2/3 rounded to 3 decimals, but results are asked for as reduced fractions: "
-            "2/3."},
+            "0.667 is 2/3 rounded to 3 decimal places, but results are asked for as reduced "
+            "fractions: 2/3."},
         Row{fiveHalves, "5/2", TMistake::OtherForm,
-            "5/2 is right in value, but written in another form: results are asked for as "
-            "decimals rounded to 3 places with \".\" as separator, here 2.5.",
+            "5/2 is right in value, but results are asked for as decimals, with \".\" as "
+            "separator: 2.5.",
             true},
         Row{fiveHalves, "x = 5/2", TMistake::OtherForm,
             "x = 5/2 is right in value, but the box takes the value alone: 5/2."},
         Row{zero, "-0", TMistake::OtherForm, "-0 is right in value, but it is written 0."},
         Row{zero, "0.0", TMistake::OtherForm,
-            "0.0 is right in value, but written in another form: whole numbers are asked for "
-            "without decimals or fractions, here 0."},
+            "0.0 is right in value, but whole numbers are asked for without decimals or "
+            "fractions: 0."},
         Row{fours, "4;-4", TMistake::OtherForm,
-            "Right values, written in another form: two values are joined by \"; \", here -4; "
-            "4."},
+            "The values are right, but two values in one box are written with a semicolon and a "
+            "blank between them: -4; 4."},
         Row{fours, "4 or -4", TMistake::OtherForm, nullptr},
-        // Normalised as one value, "0,5;10" would read as 0,5 and 1: it is not read at all.
-        Row{fours, "-4,0;4", TMistake::Unknown, nullptr, true},
+        // Read as typed, "-4,0" is -4 whatever the zeros: the joint is what is wrong.
+        Row{fours, "-4,0;4", TMistake::OtherForm, nullptr, true},
+        Row{fours, "-4,0;40", TMistake::Mixed, nullptr, true},
         // The answer check's verdict stands: what it calls right gets no diagnosis.
         Row{fiveHalves, "5/2", TMistake::None, ""}, Row{fours, "4; -4", TMistake::None, ""},
         Row{none, "no solution", TMistake::None, ""}));

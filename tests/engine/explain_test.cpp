@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "make_equation.hpp"
+#include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
@@ -146,7 +147,7 @@ TEST_P(OtherForm, IsToldOnlyForTheRightValues) {
     const NoteRow& row = GetParam();
     const TResultFormatScope format(row.decimal, row.separator);
     const std::string solution = SolveEquation(row.equation).Solution;
-    EXPECT_EQ(OtherFormNote(row.answer, row.equation, solution), row.note)
+    EXPECT_EQ(OtherFormNote(ReadAnswerText(row.answer), row.equation, solution), row.note)
         << row.answer << " for " << solution;
 }
 
@@ -169,24 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
         NoteRow{false, ".", threeQuarters, "6/8",
                 "Right value, written in another form: results are asked for as reduced "
                 "fractions, here 3/4."},
+        // "rounded to 3 places" only where the solution is rounded.
         NoteRow{true, ".", fiveHalves, "2,5",
-                "Right value, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \".\" as separator, here 2.5."},
+                "Right value, written in another form: results are asked for as decimals, with "
+                "\".\" as separator, here 2.5."},
         NoteRow{true, ",", twoThirds, "0.667",
                 "Right value, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \",\" as separator, here 0,667."},
+                "to 3 places, with \",\" as separator, here 0,667."},
         NoteRow{true, ".", fiveHalves, "5/2",
-                "Right value, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \".\" as separator, here 2.5."},
+                "Right value, written in another form: results are asked for as decimals, with "
+                "\".\" as separator, here 2.5."},
         NoteRow{false, ".", two, "2.0",
                 "Right value, written in another form: whole numbers are asked for without "
                 "decimals or fractions, here 2."},
+        // The note tells what the diagnosis tells: here that the joint is not "; ".
         NoteRow{false, ".", minusFourAndFour, "4;-4",
-                "Right values, written in another form: whole numbers are asked for without "
-                "decimals or fractions, here -4; 4."},
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here -4; 4."},
         NoteRow{false, ".", minusFourAndFour, "-4 or 4",
-                "Right values, written in another form: whole numbers are asked for without "
-                "decimals or fractions, here -4; 4."},
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here -4; 4."},
+        NoteRow{false, ".", Make(4, 0, 0, 3, {{-4, 3}, {5, 2}}, 1), "-1/4 or 3/5",
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here -1/4; 3/5."},
+        NoteRow{false, ".", twoThirds, " 2/3",
+                "Right value, written in another form: the box takes the value without blanks, "
+                "here 2/3."},
+        NoteRow{false, ".", twoThirds, "x = 2/3",
+                "Right value, written in another form: the box takes the value alone, here 2/3."},
         // Right answers, wrong values, half answers and other shapes get no note.
         NoteRow{false, ".", fiveHalves, "5/2", ""}, NoteRow{false, ".", fiveHalves, "2.4", ""},
         NoteRow{false, ".", twoThirds, "0.667", ""}, NoteRow{false, ".", minusFourAndFour, "4", ""},
@@ -196,11 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
         // whole box, yet 10 is not 1.
         NoteRow{true, ",", elevenOver28AndOne, "0,393;10", ""},
         NoteRow{true, ",", elevenOver28AndOne, "0,3930;1",
-                "Right values, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \",\" as separator, here 0,393; 1."},
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here 0,393; 1."},
         NoteRow{true, ",", elevenOver28AndOne, "1 or 0,393",
-                "Right values, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \",\" as separator, here 0,393; 1."},
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here 0,393; 1."},
         NoteRow{true, ",", elevenOver28AndOne, "0,393; 1,0", ""},
         // As many digits as a value may have on either side: read without overflow, and wrong.
         NoteRow{true, ".", fiveHalves, "999999999999.999999999", ""},

@@ -22,9 +22,9 @@ TEST(SheetCommandLine, HelpNamesEveryOption) {
     const TRun run = RunSheet({"--help"});
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
-    for (const char* option :
-         {"--level", "--count", "--seed", "--decimal", "--separator", "--tsv", "--pdf", "--latex",
-          "--moodle", "--stack", "--worked", "--students", "--help", "--version"})
+    for (const char* option : {"--level", "--count", "--seed", "--decimal", "--separator",
+                               "--language", "--tsv", "--pdf", "--latex", "--moodle", "--stack",
+                               "--worked", "--students", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     // Qt's own help option offers it for toolkit options this tool does not take.
     EXPECT_EQ(run.out.find("--help-all"), std::string::npos);
@@ -101,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--pdf \"missing\\nfolder/sheet.pdf\""}},
         TBadCase{"SeparatorLineSeparator", {"--separator", "\u2028"}, {"\"\\u2028\""}},
         TBadCase{"HelpAll", {"--help-all"}, {"help-all"}},
+        TBadCase{"LanguageUnknown", {"--language", "xx"}, {"--language", "\"xx\""}},
+        TBadCase{"LanguageEmpty", {"--language", ""}, {"--language", "\"\""}},
+        TBadCase{"LanguageMissingValue", {"--tsv", "--language"}, {"--language"}},
         // Taken by the toolkit before the tool saw it, it would pick a platform that cannot start.
         TBadCase{"ToolkitPlatformOption",
                  {"--pdf", "sheet.pdf", "-platform", "xcb"},

@@ -133,7 +133,7 @@ private slots:
         const std::string answer = Answer(typed);
 
         const QString expected =
-            right ? QString() : Text(Diagnose(answer, drawn.equation, drawn.Solution).text);
+            right ? QString() : Text(Diagnose(answer, drawn.equation, drawn.Solution).Text());
         QCOMPARE(!expected.isEmpty(), !right);
         QCOMPARE(bar->currentMessage(), expected);
         QCOMPARE(Unbroken(laDiagnosis->text()), expected);

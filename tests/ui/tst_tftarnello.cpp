@@ -1142,7 +1142,7 @@ private slots:
         const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
             return drawn.Solution == "no solution" &&
                    metrics.horizontalAdvance(
-                       Text(Diagnose("5", drawn.equation, drawn.Solution).text)) > 2 * width;
+                       Text(Diagnose("5", drawn.equation, drawn.Solution).Text())) > 2 * width;
         });
         QVERIFY(seed != 0);
         SetCount(QStringLiteral("1"));
@@ -1150,7 +1150,7 @@ private slots:
         QTest::keyClicks(edAnswer1, QStringLiteral("5"));
         Click(btSolve);
 
-        const QString expected = Text(Diagnose("5", drawn.equation, drawn.Solution).text);
+        const QString expected = Text(Diagnose("5", drawn.equation, drawn.Solution).Text());
         QCOMPARE(window->statusBar()->currentMessage(), expected);
         QCOMPARE(label->toolTip(), expected);
         const QStringList lines = label->text().split(QLatin1Char('\n'));

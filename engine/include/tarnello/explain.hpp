@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tarnello/generator.hpp"
+#include "tarnello/equation.hpp"
 
 namespace tarnello_u1 {
 
@@ -18,12 +18,5 @@ namespace tarnello_u1 {
 // caller that numbers the steps numbers them itself, the equation standing first as the heading.
 [[nodiscard]] std::vector<std::string> WorkedSolution(const TEquation& equation,
                                                       std::string_view solution);
-
-// When a wrong answer holds the right values only written in another form than the solution
-// asks for (2.5 for 5/2, 6/8 for 3/4, the other decimal separator, two values joined in another
-// way), the one line that says so and names the form; empty for any other answer. The answer is
-// the text as typed, not normalised: the one box's text, or the two boxes' joined by "; ".
-[[nodiscard]] std::string OtherFormNote(std::string_view answer, const TEquation& equation,
-                                        std::string_view solution);
 
 }  // namespace tarnello_u1

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "tarnello/generator.hpp"
+#include "tarnello/equation.hpp"
 
 namespace tarnello_u1 {
 
