@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), edEval);
         QCOMPARE(Accessible(edEval)->role(), QAccessible::StaticText);
         const std::string diagnosis =
-            right ? std::string() : Diagnose(answer, drawn.equation, drawn.Solution).text;
+            right ? std::string() : Diagnose(answer, drawn.equation, drawn.Solution).Text();
         const QString verdict = Said(edEval->text().toStdString());
         QCOMPARE(Name(edEval), right ? verdict : verdict + QLatin1Char(' ') + Said(diagnosis));
         QVERIFY2(InWords(Name(edEval)), qPrintable(Name(edEval)));
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(watch.seen);
         QCOMPARE(stepsSaid, expected.join(QLatin1Char('\n')));
         QVERIFY2(InWords(stepsSaid), qPrintable(stepsSaid));
-        QCOMPARE(diagnosisSaid, Said(Diagnose("5", drawn.equation, drawn.Solution).text));
+        QCOMPARE(diagnosisSaid, Said(Diagnose("5", drawn.equation, drawn.Solution).Text()));
     }
 };
 
