@@ -24,6 +24,7 @@
 #include "accessibility.hpp"
 #include "brokentext.hpp"
 #include "colours.hpp"
+#include "keys.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
@@ -164,21 +165,17 @@ private:
     std::function<void()> action;
 };
 
-// Keys on the three choices: Return presses Solve, and the arrows move between them as they do
-// in a group that Qt keeps itself (there the three would be a single Tab stop).
+// The arrows move between the three choices as they do in a group that Qt keeps itself (there
+// the three would be a single Tab stop).
 class TChoiceKeys : public QObject {
 public:
-    TChoiceKeys(QObject* parent, std::array<QRadioButton*, 3> buttons, QPushButton* solve)
-        : QObject(parent), choices(buttons), btSolve(solve) {}
+    TChoiceKeys(QObject* parent, std::array<QRadioButton*, 3> buttons)
+        : QObject(parent), choices(buttons) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (btSolve->isEnabled()) btSolve->click();
-            return true;
-        }
         const auto* at = std::find(choices.begin(), choices.end(), watched);
         if (at == choices.end()) return false;
         int step = 0;
@@ -195,7 +192,6 @@ protected:
 
 private:
     std::array<QRadioButton*, 3> choices;
-    QPushButton* btSolve;
 };
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -261,7 +257,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     // Each choice is a Tab stop of its own, which Qt grants only to buttons outside a group it
     // keeps exclusive itself; the three are kept exclusive here instead.
     const std::array<QRadioButton*, 3> choices = {ui->rbSolOne, ui->rbSolTwo, ui->edSolNone};
-    auto* keys = new TChoiceKeys(this, choices, ui->btSolve);
+    auto* keys = new TChoiceKeys(this, choices);
     for (QRadioButton* button : choices) {
         button->installEventFilter(keys);
         connect(button, &QRadioButton::toggled, this, [choices, button](bool checked) {
@@ -297,12 +293,14 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->edAnswer1, &QLineEdit::textChanged, &TfTarnello::edAnswer1Change);
     Connect(ui->edAnswer21, &QLineEdit::textChanged, &TfTarnello::edAnswer21Change);
     Connect(ui->edAnswer22, &QLineEdit::textChanged, &TfTarnello::edAnswer22Change);
-    for (QLineEdit* box : {ui->edAnswer1, ui->edAnswer21, ui->edAnswer22}) {
-        Connect(box, &QLineEdit::returnPressed, &TfTarnello::edAnswerReturn);
-    }
+    auto* returns = new TReturnKeys(this, [this](QObject* sender) {
+        TErrorDialog::Guard([this, sender] { edAnswerReturn(sender); });
+    });
+    returns->Watch({ui->btStart, ui->btSolve, ui->rbSolOne, ui->edAnswer1, ui->rbSolTwo,
+                    ui->edAnswer21, ui->edAnswer22, ui->edSolNone, ui->edQuestion, ui->edEquation,
+                    ui->edEval});
+    CloseOnEscape(this, fHints);
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
-    // Solve leaves the focus on the verdict, for a screen reader to say it.
-    Connect(ui->edEval, &QLineEdit::returnPressed, &TfTarnello::edAnswerReturn);
 
     SetResultFormat(this);
     KeepDialogsOnScreen();
@@ -536,8 +534,7 @@ void TfTarnello::btStartClick(QObject*) {
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
         ui->mHelpHint->setEnabled(true);
-        // A screen reader says the equation as the focus arrives in the answer box, or as the
-        // box's name changes where the focus is there already.
+        // A screen reader says the equation as the focus arrives in the answer box.
         ui->edAnswer1->setAccessibleName(QStringLiteral("Equation %1 of %2: %3. %4")
                                              .arg(iQuestion)
                                              .arg(iQuestions)
@@ -601,10 +598,12 @@ void TfTarnello::btSolveClick(QObject*) {
         ui->edEval->setText(QStringLiteral("False! Correct answer: ") + Text(sSolution));
     }
 
+    // The verdict takes the keyboard from the Solve just disabled, so that a screen reader says
+    // it; Return there moves on.
+    ui->edEval->setFocus();
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
     if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
-    ui->edEval->setFocus();
     ui->mHelpWorked->setEnabled(true);
     TellHistory();
 }
@@ -634,17 +633,25 @@ void TfTarnello::edAnswer21Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 
 void TfTarnello::edAnswer22Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 
-// Solve only counts a choice that was made, so a second Return on a fresh equation does nothing.
-// Return moves on within a series only: a new series, which wipes the score just shown, starts
-// from the button itself or the count box.
-void TfTarnello::edAnswerReturn(QObject*) {
+// Return anywhere in the answer area answers, then moves on to the next equation and the score.
+// In a box it answers only once a choice is made, so a second Return on a fresh equation does
+// nothing; on a choice or on Solve it presses Solve. Return never starts a series over a score on
+// the screen: that takes a click on Restart, Space on it, or Return in the count box.
+void TfTarnello::edAnswerReturn(QObject* sender) {
+    const QString caption = ui->btStart->text();
+    if (sender == ui->btStart) {
+        if (caption != QLatin1String("Restart")) ui->btStart->click();
+        return;
+    }
     if (ui->btSolve->isEnabled()) {
-        if (ui->rbSolOne->isChecked() || ui->rbSolTwo->isChecked() || ui->edSolNone->isChecked()) {
+        const bool choice =
+            sender == ui->rbSolOne || sender == ui->rbSolTwo || sender == ui->edSolNone;
+        if (sender == ui->btSolve || choice || ui->rbSolOne->isChecked() ||
+            ui->rbSolTwo->isChecked() || ui->edSolNone->isChecked()) {
             ui->btSolve->click();
         }
         return;
     }
-    const QString caption = ui->btStart->text();
     if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
         ui->btStart->click();
     }
