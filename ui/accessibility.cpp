@@ -70,7 +70,7 @@ public:
         }
         if (kind == QAccessible::Description) return {};
         const QString more = widget()->accessibleDescription();
-        const QString spoken = SpokenText(shown.toStdString());
+        const QString spoken = SpokenText(shown);
         return more.isEmpty() ? spoken : spoken + QLatin1Char(' ') + more;
     }
 };
@@ -106,12 +106,12 @@ void SpeakInWords(QLineEdit* box) {
     });
 }
 
-QString SpokenText(const std::string& shown) {
-    return Translated(tarnello_u1::Spoken(shown));
+QString SpokenText(const QString& shown) {
+    return Translated(tarnello_u1::Spoken(shown.toStdString()));
 }
 
 void NameSpoken(QLabel* label, const QStringList& lines, const QString& empty) {
     QStringList spoken;
-    for (const QString& line : lines) spoken << SpokenText(line.toStdString());
+    for (const QString& line : lines) spoken << SpokenText(line);
     label->setAccessibleName(spoken.isEmpty() ? empty : spoken.join(QLatin1Char('\n')));
 }

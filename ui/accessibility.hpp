@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +22,7 @@ void SpeakInWords(QLineEdit* box);
 
 // The spoken form of a text as the window shows it, mathematics in words of the learner's
 // language.
-[[nodiscard]] QString SpokenText(const std::string& shown);
+[[nodiscard]] QString SpokenText(const QString& shown);
 
 // The label's accessible name becomes the spoken form of the lines as shown, each whole (not
 // broken as the label breaks it) and on a line of its own; with no lines it is named empty.
