@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "terrordialog.hpp"
+#include "texportrun.hpp"
 #include "tfprogress.hpp"
 #include "tftarnello.hpp"
 #include "ui_tftarnello.h"
@@ -77,10 +78,15 @@ void TfTarnello::mFileExportClick(QObject*) {
                                      QDir::home().filePath(QStringLiteral("tarnello-history.csv")),
                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    if (history.History().Export(path, QFileInfo::exists(path))) {
+    const TExportResult result =
+        RunExport(this, history.History().FilePath(), path, QFileInfo::exists(path));
+    if (result.outcome == TExportOutcome::Written) {
         QMessageBox::information(
             this, QStringLiteral("Export history"),
             QStringLiteral("The history is in %1.").arg(QDir::toNativeSeparators(path)));
+    } else if (result.outcome == TExportOutcome::Failed) {
+        // About the export alone: the series, if one is under way, was never touched.
+        QMessageBox::warning(this, QStringLiteral("Export history"), result.problem);
     }
     TellHistory();
 }
