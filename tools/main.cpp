@@ -1,6 +1,6 @@
-// tarnello-sheet: worksheets with answer keys, as text or as an A4 PDF, or the series as
-// tab-separated lines, drawn by the same engine and in the same order of calls as a series in
-// the window.
+// tarnello-sheet: worksheets with answer keys, as text, an A4 PDF or a LaTeX document, the
+// equations as questions for Moodle, or the series as tab-separated lines, drawn by the same
+// engine and in the same order of calls as a series in the window.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,11 +15,14 @@
 #include <memory>
 #include <variant>
 
+#include "latex_sheet.hpp"
+#include "moodle_sheet.hpp"
 #include "options.hpp"
 #include "pdf_sheet.hpp"
 #include "sheet.hpp"
 #include "tarnello/version.hpp"
 #include "text_sheet.hpp"
+#include "tlanguage.hpp"
 
 namespace {
 
@@ -33,7 +36,13 @@ int Run(const QStringList& arguments) {
     const tarnello_u1::TResultFormatScope format(request.sheet.decimal, request.sheet.separator);
     switch (request.output) {
         case TOutput::Pdf:
-            return WritePdf(request.sheet, request.pdfPath);
+            return WritePdf(request.sheet, request.path);
+        case TOutput::Latex:
+            return WriteLatex(request.sheet, request.path);
+        case TOutput::Moodle:
+            return WriteMoodle(request.sheet, request.path, TQuestionKind::Cloze);
+        case TOutput::Stack:
+            return WriteMoodle(request.sheet, request.path, TQuestionKind::Stack);
         case TOutput::Tsv:
             return WriteTsv(request.sheet);
         case TOutput::Worksheet:
@@ -80,6 +89,9 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("tarnello-sheet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNELLO_VERSION));
+    // A language the tool has no catalogue for is refused with the arguments, in English.
+    const QString asked = LanguageAsked(argc, argv);
+    InstallTranslations(asked.isEmpty() ? DesktopLanguage() : KnownLanguage(asked));
     try {
         return Run(arguments);
     } catch (const std::exception& error) {

@@ -6,11 +6,15 @@
 #include <QList>
 #include <QLocale>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "tlanguage.hpp"
 
 namespace tarnello_sheet {
 
@@ -38,11 +42,17 @@ int Refuse(const QCommandLineOption& option, const QString& value, const char* e
 }
 
 // A separator must read as one in the key: a digit runs into the digits around it ("05455" for
-// 0.455), "-" and "+" read as a sign, "/" as a fraction, ";" parts two values, and a blank, an
+// 0.455), a letter makes a number of another kind ("0x455" hexadecimal, "0e455" a power of ten),
+// "-" and "+" read as a sign, "/" as a fraction, ";" parts two values, and a blank, an
 // invisible, a format or a combining character cannot be seen where it stands.
 bool UsableSeparator(char32_t c) {
     if (c == U'-' || c == U'+' || c == U'/' || c == U';') return false;
     switch (QChar::category(c)) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
         case QChar::Number_DecimalDigit:
         case QChar::Number_Letter:
         case QChar::Number_Other:
@@ -73,10 +83,12 @@ std::uint32_t ClockSeed() {
 
 std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Sheet",
         "Prints a worksheet of logarithm equations with its answer key, with --pdf writes it as "
-        "an A4 PDF, or with --tsv prints one line per equation: the equation, a tab, the "
-        "solution."));
+        "an A4 PDF, with --latex as a LaTeX document, with --moodle or --stack as questions for "
+        "Moodle, or with --tsv prints one line per equation: the equation, a tab, the solution. "
+        "A FILE of \"-\" is the standard output."));
     const QCommandLineOption level(QStringLiteral("level"),
                                    QStringLiteral("Elementary (1), Simple (2) or Intermediate "
                                                   "(3); default 3."),
@@ -96,6 +108,11 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                                        QStringLiteral("Decimal separator, one character; default "
                                                       "that of the regional settings."),
                                        QStringLiteral("C"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Language of the sheet: en, de, es or fr; "
+                                                     "default that of the desktop. Its decimal "
+                                                     "separator goes with it."),
+                                      QStringLiteral("CODE"));
     const QCommandLineOption tsv(QStringLiteral("tsv"),
                                  QStringLiteral("One line per equation: equation, tab, solution."));
     const QCommandLineOption pdf(QStringLiteral("pdf"),
@@ -103,6 +120,24 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                                                 "equations with room to work, then the answer "
                                                 "key on a page of its own. Not with --tsv."),
                                  QStringLiteral("FILE"));
+    const QCommandLineOption latex(
+        QStringLiteral("latex"),
+        QCoreApplication::translate("Sheet",
+                                    "The worksheet as a LaTeX document of the exam class in FILE, "
+                                    "each equation with its solution; \\printanswers shows them."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption moodle(
+        QStringLiteral("moodle"),
+        QCoreApplication::translate("Sheet",
+                                    "The equations as a Moodle XML question bank in FILE: one "
+                                    "Cloze question each, with its worked solution and hints."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption stack(
+        QStringLiteral("stack"),
+        QCoreApplication::translate("Sheet",
+                                    "The equations as STACK questions in Moodle XML in FILE, "
+                                    "each answer checked as a set."),
+        QStringLiteral("FILE"));
     const QCommandLineOption worked(QStringLiteral("worked"),
                                     QStringLiteral("The answer key shows each equation's worked "
                                                    "solution; with --tsv each step follows as "
@@ -117,7 +152,8 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     // takes none of.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));
-    parser.addOptions({level, count, seed, decimal, separator, tsv, pdf, worked, students, help});
+    parser.addOptions({level, count, seed, decimal, separator, language, tsv, pdf, latex, moodle,
+                       stack, worked, students, help});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -138,9 +174,25 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                      .arg(parser.positionalArguments().constFirst()));
         return BadInput;
     }
-    if (parser.isSet(pdf) && parser.isSet(tsv)) {
-        Complain(QStringLiteral("--pdf and --tsv cannot be used together"));
-        return BadInput;
+    // One output a run: each names its own FILE, and a second would only repeat the draw.
+    const std::array<std::pair<const QCommandLineOption*, TOutput>, 5> outputs{
+        {{&tsv, TOutput::Tsv},
+         {&pdf, TOutput::Pdf},
+         {&latex, TOutput::Latex},
+         {&moodle, TOutput::Moodle},
+         {&stack, TOutput::Stack}}};
+    TRequest request;
+    const QCommandLineOption* chosen = nullptr;
+    for (const auto& [option, output] : outputs) {
+        if (!parser.isSet(*option)) continue;
+        if (chosen != nullptr) {
+            Complain(QCoreApplication::translate("Sheet", "--%1 and --%2 cannot be used together")
+                         .arg(chosen->names().constFirst(), option->names().constFirst()));
+            return BadInput;
+        }
+        chosen = option;
+        request.output = output;
+        if (option != &tsv) request.path = parser.value(*option);
     }
 
     if (parser.isSet(students) && parser.isSet(tsv)) {
@@ -148,7 +200,6 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
         return BadInput;
     }
 
-    TRequest request;
     TSheet& sheet = request.sheet;
     const QString levelText = parser.value(level);
     const auto levelValue = WholeNumber(levelText, 1, 3);
@@ -170,14 +221,21 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     }
 
     QString separatorText = QLocale::system().decimalPoint();
+    if (parser.isSet(language)) {
+        const QString code = parser.value(language);
+        const QString known = KnownLanguage(code);
+        if (known.isEmpty()) return Refuse(language, code, "en, de, es or fr");
+        // A class in another language writes numbers as its country does.
+        separatorText = QLocale(known).decimalPoint();
+    }
     if (separatorText.isEmpty()) separatorText = QStringLiteral(".");
     if (parser.isSet(separator)) {
         separatorText = parser.value(separator);
         const QList<uint> characters = separatorText.toUcs4();
         if (characters.size() != 1 || !UsableSeparator(characters.front()))
             return Refuse(separator, separatorText,
-                          "one visible character other than a digit, a blank, \"-\", \"+\", "
-                          "\"/\" or \";\"");
+                          "one visible character other than a letter, a digit, a blank, \"-\", "
+                          "\"+\", \"/\" or \";\"");
     }
     if (parser.isSet(students)) {
         const QString studentsText = parser.value(students);
@@ -189,10 +247,6 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     sheet.decimal = parser.isSet(decimal);
     sheet.separator = separatorText.toStdString();
 
-    request.output = parser.isSet(pdf)   ? TOutput::Pdf
-                     : parser.isSet(tsv) ? TOutput::Tsv
-                                         : TOutput::Worksheet;
-    request.pdfPath = parser.value(pdf);
     return request;
 }
 
@@ -200,6 +254,16 @@ QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+QString LanguageAsked(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg == "--language" && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
+        if (arg.starts_with("--language=")) return QString::fromLocal8Bit(argv[i] + 11);
+    }
+    return {};
 }
 
 bool WantsPdf(int argc, char* argv[]) {

@@ -11,12 +11,12 @@
 
 namespace tarnello_sheet {
 
-enum class TOutput { Worksheet, Tsv, Pdf };
+enum class TOutput { Worksheet, Tsv, Pdf, Latex, Moodle, Stack };
 
 struct TRequest {
     TSheet sheet;
     TOutput output = TOutput::Worksheet;
-    QString pdfPath;
+    QString path;  // of the file the output goes to, "-" for stdout
 };
 
 // The sheet asked for, or the exit status when there is nothing to write: the help or the
@@ -27,6 +27,10 @@ struct TRequest {
 // program's name, so that no toolkit option on the command line (-platform) is taken before the
 // tool sees it.
 [[nodiscard]] QStringList Arguments(int argc, char* argv[]);
+
+// The value of --language, read before the application object exists so that the help and the
+// errors are written in it too; empty without one.
+[[nodiscard]] QString LanguageAsked(int argc, char* argv[]);
 
 // True when the arguments ask for a PDF, read before the application object exists: only a PDF
 // needs fonts, and fonts need a QGuiApplication and its platform. A "--pdf" that is really the

@@ -1,6 +1,6 @@
 #include "pdf_sheet.hpp"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -9,20 +9,18 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointF>
 #include <QRectF>
-#include <QSaveFile>
 #include <QStringList>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "output.hpp"
 #include "tarnello/lines.hpp"
 #include "tarnello/version.hpp"
 
@@ -38,6 +36,7 @@ constexpr double FooterMm = 8;
 constexpr double BodyMm = PageMm - 2 * MarginMm - FooterMm;
 constexpr double TitleMm = 22;
 constexpr double LearnerMm = 7;  // the line that names the learner of a class's sheet
+constexpr double NameMm = 9;     // the line a learner writes their name and the date on
 constexpr double WorkMm = 35;    // the least an equation gets: its line and the room to work
 constexpr double KeyTitleMm = 14;
 constexpr double AnswerMm = 7;
@@ -47,33 +46,13 @@ constexpr double StepGapMm = 2;     // below the last step of an answer
 constexpr int Dpi = 300;
 
 QFont SheetFont(double points, bool bold = false) {
-    // Named, because a fallback font may lack the subscript digits and draw boxes in silence.
+    // Named, because a fallback font may lack the subscript digits and draw boxes in silence;
+    // and alone, so that what the sheet can draw does not depend on the fonts a machine has.
     QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-// "a FIFO" when path names an existing file that is not a regular one nor a folder; empty
-// otherwise, also when it does not exist yet. A link counts as what it points to.
-QString NonRegularKind(const QString& path) {
-    struct stat status {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0) return {};
-    switch (status.st_mode & S_IFMT) {
-        case S_IFREG:
-        case S_IFDIR:
-            return {};
-        case S_IFIFO:
-            return QStringLiteral("a FIFO");
-        case S_IFSOCK:
-            return QStringLiteral("a socket");
-        case S_IFCHR:
-            return QStringLiteral("a character device");
-        case S_IFBLK:
-            return QStringLiteral("a block device");
-        default:
-            return QStringLiteral("a special file");
-    }
 }
 
 double Mm(double length) { return length * Dpi / 25.4; }
@@ -145,17 +124,22 @@ private:
             top_ = KeyTitleMm;
             const std::vector<std::uint32_t> seeds = LearnerSeeds(sheet_);
             for (std::size_t k = 0; k < seeds.size(); ++k) {
-                // A learner's heading stays with at least the first answer below it.
-                Room(LearnerMm + AnswerMm);
-                Text(QRectF(0, Mm(top_), width_, Mm(LearnerMm)), answerTitleFont_,
-                     QStringLiteral("Learner %1 of %2, seed %3")
-                         .arg(k + 1)
-                         .arg(sheet_.students)
-                         .arg(seeds[k]));
+                const TSheet learner = LearnerSheet(sheet_, seeds[k]);
+                learner_ = QCoreApplication::translate("Sheet", "Learner %1 of %2, seed %3")
+                               .arg(k + 1)
+                               .arg(sheet_.students)
+                               .arg(seeds[k]);
+                // A learner's heading stays with the whole first answer below it.
+                if (top_ + LearnerMm + FirstAnswerMm(learner) > BodyMm + 0.001) {
+                    NextPage();
+                    top_ = 0;
+                }
+                Text(QRectF(0, Mm(top_), width_, Mm(LearnerMm)), answerTitleFont_, learner_);
                 top_ += LearnerMm;
-                Answers(LearnerSheet(sheet_, seeds[k]));
+                Answers(learner);
                 top_ += StepGapMm;
             }
+            learner_.clear();
         }
     }
 
@@ -172,8 +156,9 @@ private:
         const QString widest = QString::number(sheet.count) + u'.';
         const double numberWidth = QFontMetricsF(equationFont_, &writer_).horizontalAdvance(widest);
         const double textLeft = numberWidth + Mm(2);
-        double top = titleMm;
-        double blockMm = Block(BodyMm - titleMm);
+        NameLine(titleMm);
+        double top = titleMm + NameMm;
+        double blockMm = Block(BodyMm - top);
         ForEachEquation(sheet,
                         [&](std::int64_t number, const std::string& equation, const std::string&) {
                             if (top + blockMm > BodyMm + 0.001) {
@@ -196,23 +181,50 @@ private:
         return roomMm / fits;
     }
 
+    // The left edge of the answers' texts: right of the widest number of the sheet.
+    double AnswerTextLeft(const TSheet& sheet) const {
+        const QString widest = QString::number(sheet.count) + u'.';
+        return QFontMetricsF(answerFont_, &writer_).horizontalAdvance(widest) + Mm(2);
+    }
+
+    // An answer's lines: with --worked its steps, each broken into the lines it takes.
+    std::vector<QStringList> AnswerSteps(const TSheet& sheet,
+                                         const tarnello_u1::TDrawnEquation& drawn,
+                                         double& heightMm) const {
+        std::vector<QStringList> steps;
+        heightMm = AnswerMm;
+        if (!sheet.worked) return steps;
+        const QFontMetricsF metrics(stepFont_, &writer_);
+        const double stepWidth = width_ - AnswerTextLeft(sheet);
+        for (const std::string& step : NumberedSteps(drawn)) {
+            steps.push_back(StepLines(step, metrics, stepWidth, Mm(StepIndentMm)));
+            heightMm += StepMm * static_cast<double>(steps.back().size());
+        }
+        heightMm += StepGapMm;
+        return steps;
+    }
+
+    // The height of a sheet's first answer in the key.
+    double FirstAnswerMm(const TSheet& sheet) const {
+        double heightMm = AnswerMm;
+        TSheet first = sheet;
+        first.count = 1;
+        // The first draw of a series does not depend on its count.
+        ForEachDrawn(first, [&](std::int64_t, const tarnello_u1::TDrawnEquation& drawn) {
+            (void)AnswerSteps(sheet, drawn, heightMm);
+            return false;
+        });
+        return heightMm;
+    }
+
     // The numbered solutions of one sheet from top_ on, and with --worked the steps of each.
     void Answers(const TSheet& sheet) {
         const QString widest = QString::number(sheet.count) + u'.';
-        const QFontMetricsF metrics(stepFont_, &writer_);
         const double numberWidth = QFontMetricsF(answerFont_, &writer_).horizontalAdvance(widest);
-        const double textLeft = numberWidth + Mm(2);
-        const double stepWidth = width_ - textLeft;
+        const double textLeft = AnswerTextLeft(sheet);
         ForEachDrawn(sheet, [&](std::int64_t number, const tarnello_u1::TDrawnEquation& drawn) {
-            std::vector<QStringList> steps;
             double heightMm = AnswerMm;
-            if (sheet.worked) {
-                for (const std::string& step : NumberedSteps(drawn)) {
-                    steps.push_back(StepLines(step, metrics, stepWidth, Mm(StepIndentMm)));
-                    heightMm += StepMm * static_cast<double>(steps.back().size());
-                }
-                heightMm += StepGapMm;
-            }
+            const std::vector<QStringList> steps = AnswerSteps(sheet, drawn, heightMm);
             Room(heightMm);
             Text(QRectF(0, Mm(top_), numberWidth, Mm(AnswerMm)), answerFont_,
                  QString::number(number) + u'.', Qt::AlignRight);
@@ -231,11 +243,35 @@ private:
         });
     }
 
-    // A new page unless heightMm still fits below top_.
+    // A new page unless heightMm still fits below top_; a page that goes on with a learner's
+    // answers names the learner and the seed again.
     void Room(double heightMm) {
         if (top_ + heightMm <= BodyMm + 0.001) return;
         NextPage();
         top_ = 0;
+        if (learner_.isEmpty()) return;
+        Text(QRectF(0, 0, width_, Mm(LearnerMm)), answerTitleFont_,
+             QCoreApplication::translate("Sheet", "%1, continued").arg(learner_));
+        top_ = LearnerMm;
+    }
+
+    // "Name: ____  Date: ____" at topMm, the date's line a third as long as the name's.
+    void NameLine(double topMm) {
+        if (!drawing_) return;
+        const QString name = QCoreApplication::translate("Sheet", "Name:");
+        const QString date = QCoreApplication::translate("Sheet", "Date:");
+        const QFontMetricsF metrics(descriptionFont_, &writer_);
+        const double baseline = Mm(topMm) + metrics.ascent() + Mm(1);
+        const double gap = Mm(2);
+        const double dateLeft = width_ * 0.7;
+        painter_.setFont(descriptionFont_);
+        painter_.drawText(QPointF(0, baseline), name);
+        painter_.drawText(QPointF(dateLeft, baseline), date);
+        const double under = baseline + Mm(0.8);
+        painter_.drawLine(QPointF(metrics.horizontalAdvance(name) + gap, under),
+                          QPointF(dateLeft - Mm(6), under));
+        painter_.drawLine(QPointF(dateLeft + metrics.horizontalAdvance(date) + gap, under),
+                          QPointF(width_, under));
     }
 
     void Heading(const QString& text) { Text(QRectF(0, 0, width_, Mm(10)), titleFont_, text); }
@@ -272,6 +308,7 @@ private:
     std::int64_t page_ = 1;
     double top_ = 0;  // of the key's next entry on its page
     QString footer_;
+    QString learner_;  // whose answers the key shows now, in a class's key
     bool written_ = true;
     const QFont titleFont_ = SheetFont(16, true);
     const QFont descriptionFont_ = SheetFont(10.5);
@@ -286,22 +323,16 @@ private:
 
 int WritePdf(const TSheet& sheet, const QString& path) {
     const auto cannot = [&path](const QString& reason, int status) {
-        Complain(QStringLiteral("cannot write --pdf \"%1\": %2").arg(path, reason));
-        return status;
+        return CannotWrite(QStringLiteral("pdf"), path, reason, status);
     };
     if (path.isEmpty()) return cannot(QStringLiteral("no file name given"), BadInput);
-    // The save below renames a new file over FILE, which would replace a FIFO, a socket or a
-    // device node (as root even /dev/null) with a regular file. A folder is left to the save,
-    // which refuses it.
-    if (const QString kind = NonRegularKind(path); !kind.isEmpty())
-        return cannot(QStringLiteral("%1, not a regular file").arg(kind), BadInput);
-
     // Another font may draw the bases of the logarithms as boxes: no sheet rather than a wrong one.
     const QFont equationFont = SheetFont(13);
     if (QFontInfo(equationFont).family() != equationFont.family())
         return cannot(QStringLiteral("font \"%1\" not found").arg(equationFont.family()),
                       WriteError);
-    // Nor a key whose decimals show a box where the separator should be.
+    // Nor a key whose decimals show a box where the separator should be. The sheet's fonts take
+    // no glyph from another font, so what counts is this font alone, whatever else is installed.
     const QString separator = QString::fromStdString(sheet.separator);
     for (const uint c : separator.toUcs4()) {
         if (!QFontMetricsF(equationFont).inFontUcs4(c)) {
@@ -312,37 +343,22 @@ int WritePdf(const TSheet& sheet, const QString& path) {
         }
     }
 
-    // A temporary file beside FILE, renamed over it only when the sheet is complete: a failed
-    // run leaves neither half a sheet nor a clobbered old one. Opening it first finds a missing
-    // folder, a folder named as FILE or a missing permission before any equation is drawn.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return cannot(file.errorString(), BadInput);
-    // Past a file size limit, a write then fails instead of ending the process before the
-    // temporary file is removed.
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    QPdfWriter writer(&file);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
-                                     QPageLayout::Millimeter));
-    writer.setResolution(Dpi);
-    writer.setTitle(
-        sheet.students == 0
-            ? QStringLiteral("Tarnello worksheet, seed %1").arg(sheet.seed)
-            : QStringLiteral("Tarnello worksheets of a class, class seed %1").arg(sheet.seed));
-    writer.setCreator(QStringLiteral("tarnello-sheet " TARNELLO_VERSION));
-    QPainter painter;
-    if (!painter.begin(&writer)) return cannot(file.errorString(), WriteError);
-    bool written = TPdfLayout(sheet, writer, painter).Draw();
-    // The flush before commit() keeps the reason of a failed write: commit() reports only that
-    // it failed.
-    written = painter.end() && written && file.flush();
-    if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return cannot(reason, WriteError);
-    }
-    return file.commit() ? 0 : cannot(file.errorString(), WriteError);
+    return WriteOutput(QStringLiteral("pdf"), path, [&sheet](QIODevice& device) {
+        QPdfWriter writer(&device);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                                         QPageLayout::Millimeter));
+        writer.setResolution(Dpi);
+        writer.setTitle(
+            sheet.students == 0
+                ? QStringLiteral("Tarnello worksheet, seed %1").arg(sheet.seed)
+                : QStringLiteral("Tarnello worksheets of a class, class seed %1").arg(sheet.seed));
+        writer.setCreator(QStringLiteral("tarnello-sheet " TARNELLO_VERSION));
+        QPainter painter;
+        if (!painter.begin(&writer)) return false;
+        const bool drawn = TPdfLayout(sheet, writer, painter).Draw();
+        return painter.end() && drawn;
+    });
 }
 
 }  // namespace tarnello_sheet

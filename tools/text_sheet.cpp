@@ -1,5 +1,7 @@
 #include "text_sheet.hpp"
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -46,9 +48,11 @@ std::string Learner(std::size_t k, const TSheet& sheet) {
 
 }  // namespace
 
-// Each line is flushed: `--tsv | head` gets its lines at once, and the longest series ends as
-// soon as the reader goes away.
+// To a terminal each line is flushed, to be read as it comes; to a file or a pipe the lines go
+// in blocks, a write call each, and `--tsv | head` still ends the longest series with the first
+// block written after the reader went away.
 int WriteTsv(const TSheet& sheet) {
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
     std::string line;
     const bool written =
         ForEachDrawn(sheet, [&](std::int64_t, const tarnello_u1::TDrawnEquation& drawn) {
@@ -61,9 +65,9 @@ int WriteTsv(const TSheet& sheet) {
                     line.append(1, '\t').append(steps[i]);
             }
             line += '\n';
-            return Emit(line, true);
+            return Emit(line, terminal);
         });
-    return written ? 0 : WriteFailed();
+    return written && std::fflush(stdout) == 0 ? 0 : WriteFailed();
 }
 
 int WriteWorksheet(const TSheet& sheet) {

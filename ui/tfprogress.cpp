@@ -98,6 +98,8 @@ TfProgress::TfProgress(const TProgress& progress, QWidget* parent)
                                   "equation passed over counts as not right.")
                        .arg(THistory::Recent)
                  : QStringLiteral("No answers in the history yet."));
+    // A screen narrower than the note is no reason for the dialog to stick out of it.
+    ui->laNote->setWordWrap(true);
     ui->btClose->setFocus();
 }
 

@@ -2,9 +2,11 @@
 
 #include <QHeaderView>
 #include <QTableWidgetItem>
+#include <algorithm>
 
 #include "brokentext.hpp"
 #include "colours.hpp"
+#include "placement.hpp"
 #include "ui_tfreview.h"
 
 TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
@@ -48,11 +50,13 @@ TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
     for (int column = 0; column < last; ++column) table->resizeColumnToContents(column);
     table->horizontalHeader()->setSectionResizeMode(last, QHeaderView::Stretch);
     table->setTextElideMode(Qt::ElideRight);
-    const auto showDiagnosis = [this, table, last](int chosen) {
+    // The lines take the width the dialog has on this screen, which may be less than its own.
+    const int room = std::min(width(), RoomOnScreen(this).width()) - 40;
+    const auto showDiagnosis = [this, table, last, room](int chosen) {
         const QTableWidgetItem* item = chosen >= 0 ? table->item(chosen, last) : nullptr;
         const std::string text = item != nullptr ? item->text().toStdString() : std::string();
         ui->laDiagnosis->setText(
-            BrokenText(text, ui->laDiagnosis->fontMetrics(), width() - 40).join(QLatin1Char('\n')));
+            BrokenText(text, ui->laDiagnosis->fontMetrics(), room).join(QLatin1Char('\n')));
     };
     connect(table, &QTableWidget::currentCellChanged, this,
             [showDiagnosis](int chosen) { showDiagnosis(chosen); });

@@ -23,6 +23,7 @@
 
 #include "brokentext.hpp"
 #include "colours.hpp"
+#include "keys.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
@@ -163,21 +164,17 @@ private:
     std::function<void()> action;
 };
 
-// Keys on the three choices: Return presses Solve, and the arrows move between them as they do
-// in a group that Qt keeps itself (there the three would be a single Tab stop).
+// The arrows move between the three choices as they do in a group that Qt keeps itself (there
+// the three would be a single Tab stop).
 class TChoiceKeys : public QObject {
 public:
-    TChoiceKeys(QObject* parent, std::array<QRadioButton*, 3> buttons, QPushButton* solve)
-        : QObject(parent), choices(buttons), btSolve(solve) {}
+    TChoiceKeys(QObject* parent, std::array<QRadioButton*, 3> buttons)
+        : QObject(parent), choices(buttons) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (btSolve->isEnabled()) btSolve->click();
-            return true;
-        }
         const auto* at = std::find(choices.begin(), choices.end(), watched);
         if (at == choices.end()) return false;
         int step = 0;
@@ -194,7 +191,6 @@ protected:
 
 private:
     std::array<QRadioButton*, 3> choices;
-    QPushButton* btSolve;
 };
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -254,7 +250,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     // Each choice is a Tab stop of its own, which Qt grants only to buttons outside a group it
     // keeps exclusive itself; the three are kept exclusive here instead.
     const std::array<QRadioButton*, 3> choices = {ui->rbSolOne, ui->rbSolTwo, ui->edSolNone};
-    auto* keys = new TChoiceKeys(this, choices, ui->btSolve);
+    auto* keys = new TChoiceKeys(this, choices);
     for (QRadioButton* button : choices) {
         button->installEventFilter(keys);
         connect(button, &QRadioButton::toggled, this, [choices, button](bool checked) {
@@ -290,12 +286,17 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->edAnswer1, &QLineEdit::textChanged, &TfTarnello::edAnswer1Change);
     Connect(ui->edAnswer21, &QLineEdit::textChanged, &TfTarnello::edAnswer21Change);
     Connect(ui->edAnswer22, &QLineEdit::textChanged, &TfTarnello::edAnswer22Change);
-    for (QLineEdit* box : {ui->edAnswer1, ui->edAnswer21, ui->edAnswer22}) {
-        Connect(box, &QLineEdit::returnPressed, &TfTarnello::edAnswerReturn);
-    }
+    auto* returns = new TReturnKeys(this, [this](QObject* sender) {
+        TErrorDialog::Guard([this, sender] { edAnswerReturn(sender); });
+    });
+    returns->Watch({ui->btStart, ui->btSolve, ui->rbSolOne, ui->edAnswer1, ui->rbSolTwo,
+                    ui->edAnswer21, ui->edAnswer22, ui->edSolNone, ui->edQuestion, ui->edEquation,
+                    ui->edEval});
+    CloseOnEscape(this, fHints);
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
     SetResultFormat(this);
+    KeepDialogsOnScreen();
     ui->btStart->setFocus();
 
     // The client area keeps the form's size and the window is that and its bars, fixed: nothing
@@ -309,7 +310,9 @@ TfTarnello::TfTarnello(QWidget* parent)
     Place({238, 156});
     windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { Place(pos()); }));
     FormCreate(this);
-    OpenHistory();
+    // The history opens once the window is on the screen; a verdict asked for before then
+    // opens it itself.
+    windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { OpenHistory(); }));
 }
 
 TfTarnello::~TfTarnello() {
@@ -336,11 +339,6 @@ void TfTarnello::FormCreate(QObject*) {
 }
 
 void TfTarnello::mFileExitClick(QObject*) { close(); }
-
-QPoint PlaceInside(QPoint place, QSize outer, const QRect& area) {
-    return {std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())),
-            std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height()))};
-}
 
 int DiagnosisLines(int room, int lineSpacing) {
     const int missing = std::max(0, StatusBarHeight - room);
@@ -542,30 +540,26 @@ void TfTarnello::ShowEvaluation() {
 }
 
 void TfTarnello::btSolveClick(QObject*) {
-    if (ui->rbSolOne->isChecked()) {
-        sTyped = Text(ui->edAnswer1);
-        sAnswer = NormaliseValues(sTyped);
-    } else if (ui->rbSolTwo->isChecked()) {
-        sTyped = Text(ui->edAnswer21) + "; " + Text(ui->edAnswer22);
-        sAnswer =
-            NormaliseAnswer(Text(ui->edAnswer21)) + "; " + NormaliseAnswer(Text(ui->edAnswer22));
-    } else if (ui->edSolNone->isChecked()) {
-        sAnswer = sTyped = "no solution";
-    } else {
-        sAnswer = sTyped = "?";
-    }
+    const TChoice choice = ui->rbSolOne->isChecked()    ? TChoice::One
+                           : ui->rbSolTwo->isChecked()  ? TChoice::Two
+                           : ui->edSolNone->isChecked() ? TChoice::NoSolution
+                                                        : TChoice::Nothing;
+    taAnswer = choice == TChoice::Two
+                   ? ReadAnswer(choice, Text(ui->edAnswer21), Text(ui->edAnswer22))
+                   : ReadAnswer(choice, Text(ui->edAnswer1));
+    sAnswer = taAnswer.answer;
     sSolution2 = SwappedSolution(sSolution);
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
-    const TDiagnosis diagnosis = correct ? TDiagnosis{} : Diagnose(sAnswer, eqShown, sWritten);
-    series.Answered(sTyped, correct, diagnosis.text);
+    const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
+    series.Answered(taAnswer.typed, correct, diagnosis.Text());
     // Stored before the verdict shows, so that what the learner has seen judged is kept.
-    history.Answered(sTyped, correct,
+    history.Answered(taAnswer.typed, correct,
                      correct
                          ? std::nullopt
                          : std::optional<QString>(QString::fromUtf8(MistakeName(diagnosis.kind))),
                      series.Entries().back().hints, KeepHistory());
-    if (!diagnosis.text.empty()) ui->sbStatus->showMessage(Text(diagnosis.text));
+    if (!diagnosis.message.empty()) ui->sbStatus->showMessage(Text(diagnosis.Text()));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(QStringLiteral("Your answer is correct!"));
@@ -576,6 +570,9 @@ void TfTarnello::btSolveClick(QObject*) {
         ui->edEval->setText(QStringLiteral("False! Correct answer: ") + Text(sSolution));
     }
 
+    // The verdict takes the keyboard from the Solve just disabled, so that a screen reader says
+    // it; Return there moves on.
+    ui->edEval->setFocus();
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
     if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
@@ -589,12 +586,8 @@ void TfTarnello::mFileReviewClick(QObject*) {
 }
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
-    // The note reads the values as typed: normalising "0.393;10" as one value would lose the
-    // zero of its 10 and find the right values in a wrong answer.
-    const std::string note = AnswerIsCorrect(sAnswer, sWritten)
-                                 ? std::string()
-                                 : OtherFormNote(sTyped, eqShown, sWritten);
-    TfWorked dialog(series.Entries().back().diagnosis, WorkedSolution(eqShown, sWritten), note,
+    const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
+    TfWorked dialog(diagnosis.Text(), WorkedSolution(eqShown, sWritten), English(diagnosis.note),
                     this);
     dialog.exec();
 }
@@ -612,17 +605,25 @@ void TfTarnello::edAnswer21Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 
 void TfTarnello::edAnswer22Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 
-// Solve only counts a choice that was made, so a second Return on a fresh equation does nothing.
-// Return moves on within a series only: a new series, which wipes the score just shown, starts
-// from the button itself or the count box.
-void TfTarnello::edAnswerReturn(QObject*) {
+// Return anywhere in the answer area answers, then moves on to the next equation and the score.
+// In a box it answers only once a choice is made, so a second Return on a fresh equation does
+// nothing; on a choice or on Solve it presses Solve. Return never starts a series over a score on
+// the screen: that takes a click on Restart, Space on it, or Return in the count box.
+void TfTarnello::edAnswerReturn(QObject* sender) {
+    const QString caption = ui->btStart->text();
+    if (sender == ui->btStart) {
+        if (caption != QLatin1String("Restart")) ui->btStart->click();
+        return;
+    }
     if (ui->btSolve->isEnabled()) {
-        if (ui->rbSolOne->isChecked() || ui->rbSolTwo->isChecked() || ui->edSolNone->isChecked()) {
+        const bool choice =
+            sender == ui->rbSolOne || sender == ui->rbSolTwo || sender == ui->edSolNone;
+        if (sender == ui->btSolve || choice || ui->rbSolOne->isChecked() ||
+            ui->rbSolTwo->isChecked() || ui->edSolNone->isChecked()) {
             ui->btSolve->click();
         }
         return;
     }
-    const QString caption = ui->btStart->text();
     if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
         ui->btStart->click();
     }

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "placement.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
+#include "tarnello/typed.hpp"
 #include "tseriesrecord.hpp"
 #include "twindowhistory.hpp"
 
@@ -93,11 +95,11 @@ private:
     std::string sAnswer;
 
     // What the dialogs explain: the drawn equation and its solution as written, which sSolution
-    // stops being once a wrong answer turns it into the display form; the answer as typed,
-    // before its values were normalised; and the series so far.
+    // stops being once a wrong answer turns it into the display form; the one reading of the
+    // answer, which holds the values as typed; and the series so far.
     tarnello_u1::TEquation eqShown;
     std::string sWritten;
-    std::string sTyped;
+    tarnello_u1::TTypedAnswer taAnswer;  // the one reading of the answer last solved
     TSeriesRecord series;
 
     // Every equation answered or passed over, kept from run to run; and, for a series of weak-spot
@@ -111,11 +113,6 @@ private:
     // The lines the status bar gives the diagnosis, as many as the screen leaves room for.
     int iDiagnosisLines = 3;
 };
-
-// Where a window of the outer size goes: at the place given, moved just enough to lie inside the
-// area; one larger than the area keeps its top left corner in it. On a small or scaled screen
-// Start and Solve would otherwise be out of reach.
-[[nodiscard]] QPoint PlaceInside(QPoint place, QSize outer, const QRect& area);
 
 // How many lines of the diagnosis, from three down to one, fit into the room left for the status
 // bar by the rest of the window; one line is kept even where there is no room for it.

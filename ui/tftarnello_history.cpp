@@ -9,16 +9,20 @@
 
 #include "terrordialog.hpp"
 #include "texportrun.hpp"
-#include "tfprogress.hpp"
 #include "tftarnello.hpp"
+#include "tprogressplugin.hpp"
 #include "ui_tftarnello.h"
 
 using namespace tarnello_u1;
 
 void TfTarnello::OpenHistory() {
-    history.History().Open();
-    // A fault is told over the window, once it is on the screen.
-    QTimer::singleShot(0, this, [this] { TErrorDialog::Guard([this] { TellHistory(); }); });
+    // After the first paint; a fault is told over the window.
+    QTimer::singleShot(0, this, [this] {
+        TErrorDialog::Guard([this] {
+            history.History();
+            TellHistory();
+        });
+    });
 }
 
 bool TfTarnello::KeepHistory() const { return ui->mOptionsKeepHistory->isChecked(); }
@@ -44,7 +48,6 @@ TDrawnEquation TfTarnello::Draw() const {
 void TfTarnello::TellHistory() {
     const QString aside = history.History().TakeMovedAside();
     if (!aside.isEmpty()) {
-        history.Cleared();
         QMessageBox::warning(
             this, QStringLiteral("History"),
             QStringLiteral("The history file was damaged. It has been moved aside as\n%1\nand a "
@@ -66,9 +69,15 @@ QString TfTarnello::HistoryNote() {
 }
 
 void TfTarnello::mFileProgressClick(QObject*) {
-    TfProgress dialog(history.History().Progress(), this);
+    QString problem;
+    TProgressPlugin* plugin = LoadProgressPlugin(problem);
+    if (plugin == nullptr) {
+        QMessageBox::warning(this, QCoreApplication::translate("TfTarnello", "Progress"), problem);
+        return;
+    }
+    const TProgress progress = history.History().Progress();
     TellHistory();
-    dialog.exec();
+    plugin->ShowProgress(progress, this);
 }
 
 void TfTarnello::mFileExportClick(QObject*) {
@@ -92,12 +101,18 @@ void TfTarnello::mFileExportClick(QObject*) {
 }
 
 void TfTarnello::mFileClearClick(QObject*) {
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("Clear history"),
-        QStringLiteral("Remove every answer and every series from the history? This cannot be "
-                       "undone."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    QString question = QStringLiteral(
+        "Remove every answer and every series from the history? This cannot be undone.");
+    const QStringList copies = history.History().SetAside();
+    if (!copies.isEmpty()) {
+        question += QStringLiteral(
+                        "\n\nThe damaged copies set aside beside it (%1) are removed "
+                        "too.")
+                        .arg(QDir::toNativeSeparators(copies.join(QStringLiteral(", "))));
+    }
+    const auto answer = QMessageBox::question(this, QStringLiteral("Clear history"), question,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
-    if (history.History().Clear()) history.Cleared();
+    history.History().Clear();
     TellHistory();
 }

@@ -1,11 +1,10 @@
 #include "tfworked.hpp"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "brokentext.hpp"
+#include "placement.hpp"
 #include "ui_tfworked.h"
 
 TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>& steps,
@@ -23,9 +22,7 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
     // The equation heads the steps, which are numbered from 1. A step wider than the screen
     // allows goes on in lines indented under its text, broken only between expressions: an
     // expression cut in two reads as two wrong ones.
-    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    const int widest =
-        (screen != nullptr ? screen->availableGeometry().width() : 1024) * 9 / 10 - 40;
+    const int widest = RoomOnScreen(this).width() * 9 / 10 - 40;
     const QFontMetrics metrics = ui->laSteps->fontMetrics();
     QStringList lines;
     for (std::size_t i = 0; i < steps.size(); ++i) {

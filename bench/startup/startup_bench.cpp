@@ -1,8 +1,9 @@
-// Start-up of Tarnello's window beside the toolkit's floor, on the offscreen platform: the time
-// from spawning a process to its window drawn with the event loop idle, and the process's peak
-// resident memory. The two programs are spawned in turn, so that a slower moment of the machine
-// weighs on both alike; the ratios are taken over the whole run (target: at most 1.10 each).
-// Every run keeps its history in a temporary data folder.
+// Start-up of Tarnello's window beside its own form shown bare and the toolkit's floor, on the
+// offscreen platform: the time from spawning a process to its window drawn with the event loop
+// idle, and the process's peak resident memory. The programs are spawned in turn, so that a slower
+// moment of the machine weighs on all alike; the ratios to the bare form are taken over the whole
+// run (target: at most 1.05 in time and 1.10 in memory). Every run keeps its history in a
+// temporary data folder.
 
 #include <benchmark/benchmark.h>
 
@@ -121,24 +122,30 @@ std::optional<TStart> Start(const char* program, std::string& error, bool seeded
 
 void StartupBench(benchmark::State& state) {
     std::string error;
-    // Once each untimed, so that both find the libraries in the page cache.
-    if (!Start(TARNELLO_FLOOR, error) || !Start(TARNELLO_SHOWN, error)) {
+    // Once each untimed, so that all find the libraries in the page cache.
+    if (!Start(TARNELLO_FLOOR, error) || !Start(TARNELLO_BARE, error) ||
+        !Start(TARNELLO_SHOWN, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     TStart floor;
+    TStart bare;
     TStart tarnello;
+    const auto add = [](TStart& sum, const TStart& one) {
+        sum.seconds += one.seconds;
+        sum.megabytes += one.megabytes;
+    };
     for (auto _ : state) {
         const auto f = Start(TARNELLO_FLOOR, error);
+        const auto b = Start(TARNELLO_BARE, error);
         const auto t = Start(TARNELLO_SHOWN, error);
-        if (!f || !t) {
+        if (!f || !b || !t) {
             state.SkipWithError(error.c_str());
             break;
         }
-        floor.seconds += f->seconds;
-        floor.megabytes += f->megabytes;
-        tarnello.seconds += t->seconds;
-        tarnello.megabytes += t->megabytes;
+        add(floor, *f);
+        add(bare, *b);
+        add(tarnello, *t);
         state.SetIterationTime(t->seconds);
     }
     if (!error.empty()) return;
@@ -146,14 +153,18 @@ void StartupBench(benchmark::State& state) {
     using benchmark::Counter;
     const auto mean = [](double sum) { return Counter(sum, Counter::kAvgIterations); };
     state.counters["floor_ms"] = mean(floor.seconds * 1000);
+    state.counters["bare_ms"] = mean(bare.seconds * 1000);
     state.counters["tarnello_ms"] = mean(tarnello.seconds * 1000);
-    state.counters["time_ratio"] = tarnello.seconds / floor.seconds;
+    state.counters["time_ratio"] = tarnello.seconds / bare.seconds;
+    state.counters["bare_time_ratio"] = bare.seconds / floor.seconds;
     state.counters["floor_MB"] = mean(floor.megabytes);
+    state.counters["bare_MB"] = mean(bare.megabytes);
     state.counters["tarnello_MB"] = mean(tarnello.megabytes);
-    state.counters["memory_ratio"] = tarnello.megabytes / floor.megabytes;
+    state.counters["memory_ratio"] = tarnello.megabytes / bare.megabytes;
 }
 
-// The timed time of an iteration is Tarnello's start-up alone; the floor is in the counters.
+// The timed time of an iteration is Tarnello's start-up alone; the bare form and the floor are in
+// the counters, the ratios are Tarnello's to the bare form's.
 BENCHMARK(StartupBench)
     ->Name("Startup")
     ->UseManualTime()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root as the package does (prefix /usr) and checks that
 # everything the package must hold is there, that each PNG icon has the size its folder names,
-# and that AppStream accepts the metainfo together with the desktop entry it launches.
+# that the progress plugin lies where the program looks for it, and that AppStream accepts the
+# metainfo together with the desktop entry it launches.
 # Qt opens SQLite through a driver plugin that no library names, so dpkg-shlibdeps cannot find it:
 # a program linking Qt SQL needs that plugin among the package's own Depends, and its manual page
 # must name the file it keeps.
@@ -56,5 +57,10 @@ for program in tarnello tarnello-sheet; do
         grep -q 'history\.sqlite' ||
         { echo "$program links Qt SQL, but FILES of $program(1) does not name history.sqlite"; failed=1; }
 done
+# The progress window is a plugin the program looks for relative to its own folder, a path it
+# holds as a Qt string, in UTF-16.
+plugin_folder=$(strings -e l -n 6 "$root/usr/bin/tarnello" | grep -m 1 -E '^/\.\./lib(/[^/]+)*/tarnello$' || true)
+[ -n "$plugin_folder" ] && [ -f "$root/usr/bin$plugin_folder/tarnello-progress.so" ] ||
+    { echo "the progress plugin is not where tarnello looks for it (usr/bin$plugin_folder)"; failed=1; }
 "$appstreamcli" validate-tree --no-net --strict "$root" || failed=1
 exit $failed

@@ -22,8 +22,9 @@ TEST(SheetCommandLine, HelpNamesEveryOption) {
     const TRun run = RunSheet({"--help"});
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--level", "--count", "--seed", "--decimal", "--separator", "--tsv",
-                               "--pdf", "--worked", "--students", "--help", "--version"})
+    for (const char* option : {"--level", "--count", "--seed", "--decimal", "--separator",
+                               "--language", "--tsv", "--pdf", "--latex", "--moodle", "--stack",
+                               "--worked", "--students", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     // Qt's own help option offers it for toolkit options this tool does not take.
     EXPECT_EQ(run.out.find("--help-all"), std::string::npos);
@@ -100,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--pdf \"missing\\nfolder/sheet.pdf\""}},
         TBadCase{"SeparatorLineSeparator", {"--separator", "\u2028"}, {"\"\\u2028\""}},
         TBadCase{"HelpAll", {"--help-all"}, {"help-all"}},
+        TBadCase{"LanguageUnknown", {"--language", "xx"}, {"--language", "\"xx\""}},
+        TBadCase{"LanguageEmpty", {"--language", ""}, {"--language", "\"\""}},
+        TBadCase{"LanguageMissingValue", {"--tsv", "--language"}, {"--language"}},
         // Taken by the toolkit before the tool saw it, it would pick a platform that cannot start.
         TBadCase{"ToolkitPlatformOption",
                  {"--pdf", "sheet.pdf", "-platform", "xcb"},
@@ -114,6 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"PdfMissingValue", {"--seed", "1", "--pdf"}, {"--pdf"}},
         TBadCase{"PdfWithTsv", {"--pdf", "sheet.pdf", "--tsv"}, {"--pdf", "--tsv"}},
         TBadCase{"PdfEmptyName", {"--pdf", ""}, {"--pdf", "\"\""}},
+        TBadCase{"PdfWithLatex", {"--pdf", "a.pdf", "--latex", "a.tex"}, {"--pdf", "--latex"}},
+        TBadCase{
+            "MoodleWithStack", {"--moodle", "a.xml", "--stack", "b.xml"}, {"--moodle", "--stack"}},
+        TBadCase{"TsvWithMoodle", {"--tsv", "--moodle", "a.xml"}, {"--tsv", "--moodle"}},
+        TBadCase{"LatexEmptyName", {"--latex", ""}, {"--latex", "\"\""}},
+        TBadCase{"MoodleEmptyName", {"--moodle", ""}, {"--moodle", "\"\""}},
+        TBadCase{"StackMissingValue", {"--stack"}, {"--stack"}},
+        TBadCase{"LatexMissingFolder",
+                 {"--latex", "missing/folder/a.tex"},
+                 {"--latex \"missing/folder/a.tex\""}},
+        TBadCase{"MoodleNotRegular", {"--moodle", "/dev/null"}, {"--moodle", "not a regular file"}},
+        // pdflatex's own fonts have no Arabic decimal separator.
+        TBadCase{"LatexArabicSeparator",
+                 {"--decimal", "--separator", "\u066b", "--latex", "a.tex"},
+                 {"--separator"}},
         TBadCase{"StudentsZero", {"--students", "0"}, {"--students", "\"0\""}},
         TBadCase{"StudentsPastMost", {"--students", "501"}, {"--students", "\"501\""}},
         TBadCase{"StudentsNegative", {"--students", "-3"}, {"--students", "\"-3\""}},
@@ -167,6 +186,33 @@ INSTANTIATE_TEST_SUITE_P(
         TPipeCase{"WorksheetSigpipeIgnored", {"--count", "2147483647", "--seed", "3"}, true}),
     CaseName<TPipeCase>);
 
+// Into a pipe or a file the lines go in blocks, not a write call each; a terminal gets each
+// line as it comes.
+TEST(SheetTsv, WritesInBlocksWhereNoOneReadsAsItComes) {
+    constexpr int Lines = 20000;
+    const TRun run = RunSheet({"--count", std::to_string(Lines), "--seed", "3", "--tsv"});
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), Lines);
+    ASSERT_GE(run.writeCalls, 0) << "no /proc/PID/io to count write calls";
+    EXPECT_LT(run.writeCalls, Lines / 20) << "write calls for " << Lines << " lines";
+}
+
+// The files written to stdout end as the text sheet does when the reader goes away; with SIGPIPE
+// ignored, quietly with status 1.
+TEST(SheetFileToPipe, EndsTheLongestSeriesWhenTheReaderGoes) {
+    for (const char* option : {"--latex", "--moodle", "--stack"}) {
+        TRunOptions options;
+        options.ignoreSigpipe = true;
+        options.keepLines = 3;
+        const TRun run = RunSheet({"--count", "2147483647", "--seed", "3", option, "-"}, options);
+        EXPECT_TRUE(run.exited) << option;
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_EQ(run.err, "") << option;
+        EXPECT_GE(Lines(run.out).size(), 3U) << option;
+    }
+}
+
 struct TWriteCase {
     const char* name;
     Args args;
@@ -212,6 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"HelpStdoutClosed", {"--help"}, "", {1}, 1, Closed},
         TWriteCase{"WorksheetStdoutClosed", {"--count", "3", "--seed", "1"}, "", {1}, 1, Closed},
         TWriteCase{"TsvStdoutClosed", {"--tsv", "--seed", "1"}, "", {1}, 1, Closed},
+        TWriteCase{"PdfOntoFullDevice", {"--pdf", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{
+            "LatexOntoFullDevice", {"--latex", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{
+            "MoodleOntoFullDevice", {"--moodle", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{"StackStdoutClosed", {"--stack", "-", "--seed", "1"}, "", {1}, 1, Closed},
         TWriteCase{"TsvStdinClosed", {"--tsv", "--count", "1", "--seed", "1"}, "", {0}, 0, ""},
         // Nothing can say why, but the status still does.
         TWriteCase{"BadLevelStderrClosed", {"--level", "4"}, "", {2}, 2, ""}),
@@ -255,27 +307,34 @@ TEST_P(SheetSeparator, IsAcceptedOnlyWhereItReadsAsOne) {
               c.pdf ? std::vector<std::string>{"sheet.pdf"} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SheetSeparator,
-                         testing::Values(TSeparatorCase{"Comma", ",", true, true},
-                                         TSeparatorCase{"Point", ".", true, true},
-                                         TSeparatorCase{"ArabicDecimal", "\u066b", true, true},
-                                         // DejaVu Sans has no CJK punctuation.
-                                         TSeparatorCase{"IdeographicFullStop", "\u3002", true,
-                                                        false},
-                                         TSeparatorCase{"Digit", "5", false, false},
-                                         TSeparatorCase{"ArabicDigit", "\u0665", false, false},
-                                         TSeparatorCase{"Superscript", "\u00b2", false, false},
-                                         TSeparatorCase{"Minus", "-", false, false},
-                                         TSeparatorCase{"Plus", "+", false, false},
-                                         TSeparatorCase{"Slash", "/", false, false},
-                                         TSeparatorCase{"Semicolon", ";", false, false},
-                                         TSeparatorCase{"Blank", " ", false, false},
-                                         TSeparatorCase{"NoBreakSpace", "\u00a0", false, false},
-                                         TSeparatorCase{"ZeroWidthSpace", "\u200b", false, false},
-                                         TSeparatorCase{"LeftToRightMark", "\u200e", false, false},
-                                         TSeparatorCase{"LineSeparator", "\u2028", false, false},
-                                         TSeparatorCase{"CombiningAcute", "\u0301", false, false},
-                                         TSeparatorCase{"PrivateUse", "\ue000", false, false}),
-                         CaseName<TSeparatorCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetSeparator,
+    testing::Values(
+        TSeparatorCase{"Comma", ",", true, true}, TSeparatorCase{"Point", ".", true, true},
+        TSeparatorCase{"ArabicDecimal", "\u066b", true, true},
+        // DejaVu Sans has no CJK punctuation; a fallback
+        // font that has it (fonts-droid-fallback) is never
+        // asked.
+        TSeparatorCase{"IdeographicFullStop", "\u3002", true, false},
+        TSeparatorCase{"Digit", "5", false, false},
+        // "0x455" reads as hexadecimal, "0e455" as a power of
+        // ten.
+        TSeparatorCase{"LetterX", "x", false, false}, TSeparatorCase{"LetterE", "e", false, false},
+        TSeparatorCase{"CapitalE", "E", false, false},
+        TSeparatorCase{"GreekAlpha", "\u03b1", false, false},
+        TSeparatorCase{"Ideograph", "\u4e00", false, false},
+        TSeparatorCase{"ModifierLetter", "\u02b9", false, false},
+        TSeparatorCase{"ArabicDigit", "\u0665", false, false},
+        TSeparatorCase{"Superscript", "\u00b2", false, false},
+        TSeparatorCase{"Minus", "-", false, false}, TSeparatorCase{"Plus", "+", false, false},
+        TSeparatorCase{"Slash", "/", false, false}, TSeparatorCase{"Semicolon", ";", false, false},
+        TSeparatorCase{"Blank", " ", false, false},
+        TSeparatorCase{"NoBreakSpace", "\u00a0", false, false},
+        TSeparatorCase{"ZeroWidthSpace", "\u200b", false, false},
+        TSeparatorCase{"LeftToRightMark", "\u200e", false, false},
+        TSeparatorCase{"LineSeparator", "\u2028", false, false},
+        TSeparatorCase{"CombiningAcute", "\u0301", false, false},
+        TSeparatorCase{"PrivateUse", "\ue000", false, false}),
+    CaseName<TSeparatorCase>);
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST_P(SheetPdf, HoldsTheSeriesThenTheKeyOnItsOwnPage) {
     }
     EXPECT_GT(keyPage, 1U) << "the answer key must open a page of its own";
 
-    std::vector<std::string> expected{"Tarnello worksheet", c.description};
+    // Under the title, the line for the learner's name and the date.
+    std::vector<std::string> expected{"Tarnello worksheet", c.description, "Name: Date:"};
     const auto series = EngineSeries(c.series);
     for (std::size_t i = 0; i < series.size(); ++i)
         expected.push_back(std::to_string(i + 1) + ". " + Squeezed(series[i].first));
@@ -324,6 +325,29 @@ TEST_F(PdfFolder, ReplacesAnOldSheetWhenItSucceeds) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Contents(pdf).substr(0, 5), "%PDF-");
     EXPECT_EQ(Listing(), std::vector<std::string>{"sheet.pdf"});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace sheet_test;
+
+// "-" is the standard output, as for the other outputs: the same sheet, and no file named "-".
+TEST_F(PdfFolder, DashIsTheStandardOutput) {
+    const Args args{"--level", "2", "--count", "8", "--seed", "5", "--students", "2"};
+    Args toFile = args;
+    toFile.insert(toFile.end(), {"--pdf", (folder_ / "sheet.pdf").string()});
+    ASSERT_EQ(RunSheet(toFile).status, 0);
+    Args toStdout = args;
+    toStdout.insert(toStdout.end(), {"--pdf", "-"});
+    const TRun run = RunSheet(toStdout);
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(fs::exists("-"));
+    { std::ofstream(folder_ / "stdout.pdf", std::ios::binary) << run.out; }
+    EXPECT_EQ(PdfPages(folder_ / "stdout.pdf"), PdfPages(folder_ / "sheet.pdf"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -105,6 +106,13 @@ TRun RunProgram(std::string program, const Args& args, const TRunOptions& option
             }
         }
     }
+    // The child's counters, read while it is still there to be read: waited for, not reaped.
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0)
+        if (errno != EINTR) std::abort();
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.starts_with("syscw: ")) run.writeCalls = std::stoll(line.substr(7));
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) std::abort();

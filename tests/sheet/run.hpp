@@ -21,6 +21,7 @@ struct TRun {
     int status = -1;  // the exit status when exited, else the signal that ended the process
     std::string out;
     std::string err;
+    std::int64_t writeCalls = -1;  // write system calls the process made, from /proc/PID/io
 };
 
 struct TRunOptions {
