@@ -110,18 +110,11 @@ private slots:
     void secondProgramHoldingTheFile();
     void twoHistoriesOnOneFile();
     void olderSchemaIsMigrated();
-<<<<<<< HEAD
-    void newerSchemaIsLeftAlone();
-=======
     void othersFilesAreLeftAlone_data();
     void othersFilesAreLeftAlone();
     void folderIsNeverALink();
     void privateWhateverTheUmask_data();
     void privateWhateverTheUmask();
-    void exportWritesCsv();
-    void exportNeverReplacesUnasked_data();
-    void exportNeverReplacesUnasked();
->>>>>>> main
     void clearRemovesEverything();
     void figuresOverTheRecentAnswers();
     void seriesFigures();
