@@ -24,8 +24,10 @@ using namespace sheet_test;
 // Text as pdftotext gives it back and as the engine writes it, made comparable: no blanks, the
 // minus of math mode as "-", subscript and superscript digits as digits.
 std::string Comparable(std::string text) {
-    const std::vector<std::pair<std::string, std::string>> signs{
-        {"\u2212", "-"}, {"\u00b9", "1"}, {"\u00b2", "2"}, {"\u00b3", "3"}, {"\u2070", "0"}};
+    // pdftotext gives no character for the math font's radical sign, \surd.
+    const std::vector<std::pair<std::string, std::string>> signs{{"\u2212", "-"}, {"\u00b9", "1"},
+                                                                 {"\u00b2", "2"}, {"\u00b3", "3"},
+                                                                 {"\u2070", "0"}, {"\u221a", ""}};
     for (const auto& [from, to] : signs)
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from))
             text.replace(at, from.size(), to);
