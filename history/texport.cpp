@@ -156,7 +156,7 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // A message of the TExport context, its %1 the path and its %2 the detail.
 QString Told(const char* text, const QString& path = {}, const QString& detail = {}) {
-    const QString message = QCoreApplication::translate("TExport", text);
+    QString message = QCoreApplication::translate("TExport", text);
     if (!detail.isNull()) return message.arg(Native(path), detail);
     if (!path.isNull()) return message.arg(Native(path));
     return message;
