@@ -10,6 +10,7 @@
 #include "markup.hpp"
 #include "output.hpp"
 #include "tarnello/explain.hpp"
+#include "tlanguage.hpp"
 
 namespace tarnello_sheet {
 
@@ -54,11 +55,11 @@ bool Sheet(QIODevice& out, const TSheet& sheet, const std::string& learner) {
             std::string item = "\\question \\(" + LatexMath(drawn.Equation) +
                                "\\)\n\\begin{solution}[4cm]\n" + LatexText(drawn.Solution) + "\n";
             if (sheet.worked) {
-                const std::vector<std::string> steps =
-                    tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
+                const std::vector<tarnello_u1::TMessage> steps =
+                    tarnello_u1::WorkedSteps(drawn.equation, drawn.Solution);
                 item += "\\begin{enumerate}\n";
                 for (std::size_t i = 1; i < steps.size(); ++i)
-                    item += "\\item " + LatexText(steps[i]) + "\n";
+                    item += "\\item " + LatexText(Translated(steps[i]).toStdString()) + "\n";
                 item += "\\end{enumerate}\n";
             }
             item += "\\end{solution}\n";

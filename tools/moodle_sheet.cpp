@@ -14,6 +14,7 @@
 #include "output.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/hints.hpp"
+#include "tlanguage.hpp"
 
 namespace tarnello_sheet {
 
@@ -92,9 +93,14 @@ private:
 
     void Question(const TSheet& sheet, std::int64_t index,
                   const tarnello_u1::TDrawnEquation& drawn) {
-        const std::vector<std::string> steps =
-            tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
-        const std::array<std::string, 3> hints = tarnello_u1::Hints(drawn.equation);
+        // In the language the tool was given, as the platform's learner reads them.
+        std::vector<std::string> steps;
+        for (const tarnello_u1::TMessage& step :
+             tarnello_u1::WorkedSteps(drawn.equation, drawn.Solution))
+            steps.push_back(Translated(step).toStdString());
+        std::vector<std::string> hints;
+        for (const tarnello_u1::TMessage& hint : tarnello_u1::HintMessages(drawn.equation))
+            hints.push_back(Translated(hint).toStdString());
         const std::vector<std::string> values = SolutionValues(drawn.Solution);
 
         xml_.writeStartElement(QStringLiteral("question"));
