@@ -40,10 +40,10 @@ constexpr int BusyTimeoutMs = 50;
 // On closing, what still waits is given one longer chance.
 constexpr int ClosingBusyTimeoutMs = 2000;
 constexpr int RetryMs = 250;
-// The WAL is checkpointed after 64 pages (256 KiB) and cut back to that size, so that it never
-// takes a small disk's last megabytes from the answers.
-constexpr int WalPages = 64;
-constexpr int WalBytes = 64 * 4096;
+// The WAL is checkpointed after 16 pages (64 KiB) and cut back to that size, so that it never
+// takes a small disk's last room from the answers.
+constexpr int WalPages = 16;
+constexpr int WalBytes = 16 * 4096;
 // Less free space than a few pages is a full disk, whatever SQLite calls the failed write.
 constexpr qint64 FullBelowBytes = qint64{64} * 1024;
 
@@ -406,6 +406,13 @@ bool THistory::OpenForReading(const QString& inTheWay) {
 }
 
 bool THistory::OpenFile() {
+    opening = true;
+    const bool opened = OpenFileNow();
+    opening = false;
+    return opened;
+}
+
+bool THistory::OpenFileNow() {
     Disconnect();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         problem = QCoreApplication::translate(
@@ -516,11 +523,13 @@ bool THistory::Fail(const QSqlError& error) {
                       QStorageInfo(folder).bytesAvailable() < FullBelowBytes &&
                       QStorageInfo(folder).isValid();
     if (full) {
-        problem = QCoreApplication::translate(
-                      "THistory",
-                      "History: the disk that holds %1 is full; this equation is not "
-                      "kept.")
-                      .arg(file);
+        problem = opening ? QCoreApplication::translate(
+                                "THistory", "History is not kept: the disk that holds %1 is full.")
+                                .arg(file)
+                          : QCoreApplication::translate("THistory",
+                                                        "History: the disk that holds %1 is "
+                                                        "full; this equation is not kept.")
+                                .arg(file);
         return false;
     }
     switch (code) {
