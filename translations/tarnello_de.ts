@@ -285,6 +285,14 @@
     </message>
     <message>
         <source>There is a solution, x = %1, and every argument is positive there.</source>
+        <translation>Es gibt eine Lösung, x = %1, und dort ist jeder Numerus positiv.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at x = %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -399,6 +407,86 @@
     </message>
     <message>
         <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet, seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logarithm = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three logarithms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sum or difference = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation type="unfinished">keine Lösung</translation>
+    </message>
+    <message>
+        <source>The equation has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct answer, well done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect answer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -771,6 +859,73 @@
     </message>
 </context>
 <context>
+    <name>TExport</name>
+    <message>
+        <source>History not exported: the disk is full; %1 is left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is already there.</source>
+        <translation type="unfinished">Verlauf nicht exportiert: %1 gibt es schon.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: the folder %1 is not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: no answer has been kept yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is not a history file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting the history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation type="unfinished">Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFHINTS</name>
     <message>
         <source>Hints</source>
@@ -871,7 +1026,7 @@
     </message>
     <message>
         <source>&amp;Number of equations</source>
-        <translation>&amp;Anzahl der Gleichungen</translation>
+        <translation>&amp;Anzahl Gleichungen</translation>
     </message>
     <message>
         <source>Number of equations</source>
@@ -895,7 +1050,7 @@
     </message>
     <message>
         <source> One solution:</source>
-        <translation> Eine Lösung:</translation>
+        <translation> 1 Lösung:</translation>
     </message>
     <message>
         <source>Solution</source>
@@ -903,7 +1058,7 @@
     </message>
     <message>
         <source> Two solutions:</source>
-        <translation> Zwei Lösungen:</translation>
+        <translation> 2 Lösungen:</translation>
     </message>
     <message>
         <source>First of two solutions</source>
@@ -1048,18 +1203,6 @@
 <context>
     <name>THistory</name>
     <message>
-        <source>History not exported: %1 is already there.</source>
-        <translation>Verlauf nicht exportiert: %1 gibt es schon.</translation>
-    </message>
-    <message>
-        <source>History not exported: there is no history to read.</source>
-        <translation>Verlauf nicht exportiert: es gibt keinen Verlauf zu lesen.</translation>
-    </message>
-    <message>
-        <source>History not exported: %1 (%2).</source>
-        <translation>Verlauf nicht exportiert: %1 (%2).</translation>
-    </message>
-    <message>
         <source>History is not kept: %1 is damaged and cannot be moved aside.</source>
         <translation>Der Verlauf wird nicht gespeichert: %1 ist beschädigt und lässt sich nicht beiseitelegen.</translation>
     </message>
@@ -1123,6 +1266,10 @@
         <source>History: the answers are removed, but %1 cannot be removed.</source>
         <translation>Verlauf: die Antworten sind entfernt, aber %1 lässt sich nicht entfernen.</translation>
     </message>
+    <message>
+        <source>History is not kept: the disk that holds %1 is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfReview</name>
@@ -1163,7 +1310,7 @@
     </message>
     <message>
         <source>Results as numbers rounded to 3 decimals!</source>
-        <translation>Ergebnisse auf 3 Nachkommastellen gerundet!</translation>
+        <translation>Ergebnisse auf 3 Dezimalen gerundet!</translation>
     </message>
     <message>
         <source>About &quot;Tarnello&quot;</source>
@@ -1270,6 +1417,10 @@ Die beschädigten Kopien, die daneben beiseitegelegt wurden (%1), werden ebenfal
     <message>
         <source>Progress cannot be shown: its plugin %1 cannot be loaded (%2). Qt Charts (Debian package libqt6charts6) may be missing; the drill goes on without it.</source>
         <translation>Der Fortschritt kann nicht angezeigt werden: sein Plugin %1 lässt sich nicht laden (%2). Vielleicht fehlt Qt Charts (Debian-Paket libqt6charts6); das Üben geht ohne ihn weiter.</translation>
+    </message>
+    <message>
+        <source>Equation %1 of %2: %3. %4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

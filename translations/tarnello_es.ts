@@ -285,6 +285,14 @@
     </message>
     <message>
         <source>There is a solution, x = %1, and every argument is positive there.</source>
+        <translation>Hay una solución, x = %1, y en ella todo argumento es positivo.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at x = %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -399,6 +407,86 @@
     </message>
     <message>
         <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet, seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logarithm = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three logarithms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sum or difference = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation type="unfinished">sin solución</translation>
+    </message>
+    <message>
+        <source>The equation has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct answer, well done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect answer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -771,6 +859,73 @@
     </message>
 </context>
 <context>
+    <name>TExport</name>
+    <message>
+        <source>History not exported: the disk is full; %1 is left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is already there.</source>
+        <translation type="unfinished">Historial no exportado: %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: the folder %1 is not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: no answer has been kept yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is not a history file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting the history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation type="unfinished">Exportar historial</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFHINTS</name>
     <message>
         <source>Hints</source>
@@ -871,7 +1026,7 @@
     </message>
     <message>
         <source>&amp;Number of equations</source>
-        <translation>&amp;Número de ecuaciones</translation>
+        <translation>&amp;N.º de ecuaciones</translation>
     </message>
     <message>
         <source>Number of equations</source>
@@ -895,7 +1050,7 @@
     </message>
     <message>
         <source> One solution:</source>
-        <translation> Una solución:</translation>
+        <translation> 1 solución:</translation>
     </message>
     <message>
         <source>Solution</source>
@@ -903,7 +1058,7 @@
     </message>
     <message>
         <source> Two solutions:</source>
-        <translation> Dos soluciones:</translation>
+        <translation> 2 soluciones:</translation>
     </message>
     <message>
         <source>First of two solutions</source>
@@ -1048,18 +1203,6 @@
 <context>
     <name>THistory</name>
     <message>
-        <source>History not exported: %1 is already there.</source>
-        <translation>Historial no exportado: %1 ya existe.</translation>
-    </message>
-    <message>
-        <source>History not exported: there is no history to read.</source>
-        <translation>Historial no exportado: no hay historial que leer.</translation>
-    </message>
-    <message>
-        <source>History not exported: %1 (%2).</source>
-        <translation>Historial no exportado: %1 (%2).</translation>
-    </message>
-    <message>
         <source>History is not kept: %1 is damaged and cannot be moved aside.</source>
         <translation>El historial no se guarda: %1 está dañado y no se puede apartar.</translation>
     </message>
@@ -1122,6 +1265,10 @@
     <message>
         <source>History: the answers are removed, but %1 cannot be removed.</source>
         <translation>Historial: las respuestas se han quitado, pero no se puede quitar %1.</translation>
+    </message>
+    <message>
+        <source>History is not kept: the disk that holds %1 is full.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1417,10 @@ También se quitan las copias dañadas apartadas a su lado (%1).</translation>
     <message>
         <source>Progress cannot be shown: its plugin %1 cannot be loaded (%2). Qt Charts (Debian package libqt6charts6) may be missing; the drill goes on without it.</source>
         <translation>No se puede mostrar el progreso: su complemento %1 no se puede cargar (%2). Puede que falte Qt Charts (paquete de Debian libqt6charts6); la práctica sigue sin él.</translation>
+    </message>
+    <message>
+        <source>Equation %1 of %2: %3. %4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>results are asked for as decimals rounded to 3 places, with &quot;%1&quot; as separator</source>
-        <translation>les résultats sont demandés en nombres décimaux arrondis à 3 décimales, avec «&#xa0;%1&#xa0;» comme séparateur</translation>
+        <translation>les résultats sont demandés en nombres décimaux arrondis à 3 décimales, avec «&#x202f;%1&#x202f;» comme séparateur</translation>
     </message>
     <message>
         <source>results are asked for as decimals, with &quot;%1&quot; as separator</source>
-        <translation>les résultats sont demandés en nombres décimaux, avec «&#xa0;%1&#xa0;» comme séparateur</translation>
+        <translation>les résultats sont demandés en nombres décimaux, avec «&#x202f;%1&#x202f;» comme séparateur</translation>
     </message>
     <message>
         <source>a blank before it</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>%1 is right in value, but the box takes the value alone: %2.</source>
-        <translation>%1 a la bonne valeur, mais la case ne prend que la valeur&#xa0;: %2.</translation>
+        <translation>%1 a la bonne valeur, mais la case ne prend que la valeur&#x202f;: %2.</translation>
     </message>
     <message>
         <source>the box takes the value alone</source>
@@ -65,15 +65,15 @@
     </message>
     <message>
         <source>%1 is not reduced: it is %2.</source>
-        <translation>%1 n’est pas irréductible&#xa0;: c’est %2.</translation>
+        <translation>%1 n’est pas irréductible&#x202f;: c’est %2.</translation>
     </message>
     <message>
         <source>%1 is right in value, but results are asked for as reduced fractions: %2.</source>
-        <translation>%1 a la bonne valeur, mais les résultats sont demandés en fractions irréductibles&#xa0;: %2.</translation>
+        <translation>%1 a la bonne valeur, mais les résultats sont demandés en fractions irréductibles&#x202f;: %2.</translation>
     </message>
     <message>
         <source>%1 is written with &quot;%2&quot;, but the decimal separator here is &quot;%3&quot;: %4.</source>
-        <translation>%1 est écrit avec «&#xa0;%2&#xa0;», mais le séparateur décimal est ici «&#xa0;%3&#xa0;»&#xa0;: %4.</translation>
+        <translation>%1 est écrit avec «&#x202f;%2&#x202f;», mais le séparateur décimal est ici «&#x202f;%3&#x202f;»&#x202f;: %4.</translation>
     </message>
     <message>
         <source>%1 is right in value, but it is written %2.</source>
@@ -81,35 +81,35 @@
     </message>
     <message>
         <source>%1 is right in value, but %2: %3.</source>
-        <translation>%1 a la bonne valeur, mais %2&#xa0;: %3.</translation>
+        <translation>%1 a la bonne valeur, mais %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>%1 is %2 cut off after %3, but results are asked for as reduced fractions: %4.</source>
-        <translation>%1 est %2 tronqué après %3, mais les résultats sont demandés en fractions irréductibles&#xa0;: %4.</translation>
+        <translation>%1 est %2 tronqué après %3, mais les résultats sont demandés en fractions irréductibles&#x202f;: %4.</translation>
     </message>
     <message>
         <source>%1 is %2 rounded to %3, but results are asked for as reduced fractions: %4.</source>
-        <translation>%1 est %2 arrondi à %3, mais les résultats sont demandés en fractions irréductibles&#xa0;: %4.</translation>
+        <translation>%1 est %2 arrondi à %3, mais les résultats sont demandés en fractions irréductibles&#x202f;: %4.</translation>
     </message>
     <message>
         <source>%1 is cut off after %2; written in full it is %3.</source>
-        <translation>%1 est tronqué après %2&#xa0;; écrit en entier, c’est %3.</translation>
+        <translation>%1 est tronqué après %2&#x202f;; écrit en entier, c’est %3.</translation>
     </message>
     <message>
         <source>%1 is cut off after 3 decimal places instead of rounded: %2.</source>
-        <translation>%1 est tronqué après 3 décimales au lieu d’être arrondi&#xa0;: %2.</translation>
+        <translation>%1 est tronqué après 3 décimales au lieu d’être arrondi&#x202f;: %2.</translation>
     </message>
     <message>
         <source>%1 is cut off after %2, where results are rounded to 3 places: %3.</source>
-        <translation>%1 est tronqué après %2, alors que les résultats sont arrondis à 3 décimales&#xa0;: %3.</translation>
+        <translation>%1 est tronqué après %2, alors que les résultats sont arrondis à 3 décimales&#x202f;: %3.</translation>
     </message>
     <message>
         <source>%1 is rounded to %2; the solution is exactly %3.</source>
-        <translation>%1 est arrondi à %2&#xa0;; la solution vaut exactement %3.</translation>
+        <translation>%1 est arrondi à %2&#x202f;; la solution vaut exactement %3.</translation>
     </message>
     <message>
         <source>%1 is rounded to %2, where results are rounded to 3 places: %3.</source>
-        <translation>%1 est arrondi à %2, alors que les résultats sont arrondis à 3 décimales&#xa0;: %3.</translation>
+        <translation>%1 est arrondi à %2, alors que les résultats sont arrondis à 3 décimales&#x202f;: %3.</translation>
     </message>
     <message>
         <source>but there %1, so %2 are not defined.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre.</translation>
     </message>
     <message>
         <source>x = %1 is the root of the equation without logarithms, %2</source>
@@ -137,35 +137,35 @@
     </message>
     <message>
         <source>x = %1 has the sign flipped: the solution is x = %2.</source>
-        <translation>x = %1 a le signe inversé&#xa0;: la solution est x = %2.</translation>
+        <translation>x = %1 a le signe inversé&#x202f;: la solution est x = %2.</translation>
     </message>
     <message>
         <source>x = %1 has the sign flipped: one of the solutions is x = %2.</source>
-        <translation>x = %1 a le signe inversé&#xa0;: l’une des solutions est x = %2.</translation>
+        <translation>x = %1 a le signe inversé&#x202f;: l’une des solutions est x = %2.</translation>
     </message>
     <message>
         <source>x = %1 is not a solution, and none of the usual slips leads to it; the worked solution shows each step.</source>
-        <translation>x = %1 n’est pas une solution, et aucune des erreurs habituelles n’y mène&#xa0;; le corrigé détaillé montre chaque étape.</translation>
+        <translation>x = %1 n’est pas une solution, et aucune des erreurs habituelles n’y mène&#x202f;; le corrigé détaillé montre chaque étape.</translation>
     </message>
     <message>
         <source>There is no solution: x = %1 is the only candidate, %2</source>
-        <translation>Il n’y a pas de solution&#xa0;: x = %1 est le seul candidat, %2</translation>
+        <translation>Il n’y a pas de solution&#x202f;: x = %1 est le seul candidat, %2</translation>
     </message>
     <message>
         <source>There is no solution: %1 gives x = %2, %3</source>
-        <translation>Il n’y a pas de solution&#xa0;: %1 donne x = %2, %3</translation>
+        <translation>Il n’y a pas de solution&#x202f;: %1 donne x = %2, %3</translation>
     </message>
     <message>
         <source>There is no solution: %1 gives x = %2 and x = %3, but %4 and %5, so neither lies inside the domain.</source>
-        <translation>Il n’y a pas de solution&#xa0;: %1 donne x = %2 et x = %3, mais %4 et %5, donc aucune des deux n’appartient à l’ensemble de définition.</translation>
+        <translation>Il n’y a pas de solution&#x202f;: %1 donne x = %2 et x = %3, mais %4 et %5, donc aucune des deux n’appartient à l’ensemble de définition.</translation>
     </message>
     <message>
         <source>There are two solutions, x = %1 and x = %2: they round the roots of %3, and every argument is positive at each.</source>
-        <translation>Il y a deux solutions, x = %1 et x = %2&#xa0;: ce sont les racines arrondies de %3, et chaque argument est positif en chacune.</translation>
+        <translation>Il y a deux solutions, x = %1 et x = %2&#x202f;: ce sont les racines arrondies de %3, et chaque argument est positif en chacune.</translation>
     </message>
     <message>
         <source>There are two solutions, x = %1 and x = %2: both solve %3, and every argument is positive at each.</source>
-        <translation>Il y a deux solutions, x = %1 et x = %2&#xa0;: toutes deux sont solutions de %3, et chaque argument est positif en chacune.</translation>
+        <translation>Il y a deux solutions, x = %1 et x = %2&#x202f;: toutes deux sont solutions de %3, et chaque argument est positif en chacune.</translation>
     </message>
     <message>
         <source>there %1 is positive.</source>
@@ -177,15 +177,15 @@
     </message>
     <message>
         <source>There is a solution, x = %1: %2</source>
-        <translation>Il y a une solution, x = %1&#xa0;: %2</translation>
+        <translation>Il y a une solution, x = %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: it rounds the root of %2, and %3</source>
-        <translation>Il y a une solution, x = %1&#xa0;: c’est la racine arrondie de %2, et %3</translation>
+        <translation>Il y a une solution, x = %1&#x202f;: c’est la racine arrondie de %2, et %3</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: it solves %2, and %3</source>
-        <translation>Il y a une solution, x = %1&#xa0;: elle est solution de %2, et %3</translation>
+        <translation>Il y a une solution, x = %1&#x202f;: elle est solution de %2, et %3</translation>
     </message>
     <message>
         <source>the box</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>No answer was chosen: one solution, two solutions or no solution.</source>
-        <translation>Aucune réponse choisie&#xa0;: une solution, deux solutions ou aucune solution.</translation>
+        <translation>Aucune réponse choisie&#x202f;: une solution, deux solutions ou aucune solution.</translation>
     </message>
     <message>
         <source>The answer box was left empty.</source>
@@ -217,23 +217,23 @@
     </message>
     <message>
         <source>Right values, written in another form: %1, here %2.</source>
-        <translation>Bonnes valeurs, écrites sous une autre forme&#xa0;: %1, ici %2.</translation>
+        <translation>Bonnes valeurs, écrites sous une autre forme&#x202f;: %1, ici %2.</translation>
     </message>
     <message>
         <source>Right value, written in another form: %1, here %2.</source>
-        <translation>Bonne valeur, écrite sous une autre forme&#xa0;: %1, ici %2.</translation>
+        <translation>Bonne valeur, écrite sous une autre forme&#x202f;: %1, ici %2.</translation>
     </message>
     <message>
         <source>The values are right, but two values in one box are written with a semicolon and a blank between them: %1.</source>
-        <translation>Les valeurs sont justes, mais deux valeurs dans une même case s’écrivent séparées par un point-virgule et un espace&#xa0;: %1.</translation>
+        <translation>Les valeurs sont justes, mais deux valeurs dans une même case s’écrivent séparées par un point-virgule et un espace&#x202f;: %1.</translation>
     </message>
     <message>
         <source>two values in one box are written with &quot;; &quot; between them</source>
-        <translation>deux valeurs dans une même case s’écrivent séparées par «&#xa0;;&#xa0;»</translation>
+        <translation>deux valeurs dans une même case s’écrivent séparées par «&#x202f;;&#x202f;»</translation>
     </message>
     <message>
         <source>%1 is one solution; the other, %2, lies inside the domain too.</source>
-        <translation>%1 est une solution&#xa0;; l’autre, %2, appartient aussi à l’ensemble de définition.</translation>
+        <translation>%1 est une solution&#x202f;; l’autre, %2, appartient aussi à l’ensemble de définition.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>%1 is given twice; the other solution, %2, lies inside the domain too.</source>
-        <translation>%1 est donnée deux fois&#xa0;; l’autre solution, %2, appartient aussi à l’ensemble de définition.</translation>
+        <translation>%1 est donnée deux fois&#x202f;; l’autre solution, %2, appartient aussi à l’ensemble de définition.</translation>
     </message>
     <message>
         <source>%1 is the only solution.</source>
@@ -277,14 +277,22 @@
     </message>
     <message>
         <source>%1, as if %2(A) + %2(B) were %2(A + B). But a sum of logarithms is the logarithm of the product: %2(A) + %2(B) = %2(A·B).</source>
-        <translation>%1, comme si %2(A) + %2(B) valait %2(A + B). Mais une somme de logarithmes est le logarithme du produit&#xa0;: %2(A) + %2(B) = %2(A·B).</translation>
+        <translation>%1, comme si %2(A) + %2(B) valait %2(A + B). Mais une somme de logarithmes est le logarithme du produit&#x202f;: %2(A) + %2(B) = %2(A·B).</translation>
     </message>
     <message>
         <source>%1, as if %2(A) - %2(B) were %2(A - B). But a difference of logarithms is the logarithm of the quotient: %2(A) - %2(B) = %2(A / B).</source>
-        <translation>%1, comme si %2(A) - %2(B) valait %2(A - B). Mais une différence de logarithmes est le logarithme du quotient&#xa0;: %2(A) - %2(B) = %2(A / B).</translation>
+        <translation>%1, comme si %2(A) - %2(B) valait %2(A - B). Mais une différence de logarithmes est le logarithme du quotient&#x202f;: %2(A) - %2(B) = %2(A / B).</translation>
     </message>
     <message>
         <source>There is a solution, x = %1, and every argument is positive there.</source>
+        <translation>Il y a une solution, x = %1, et chaque argument y est positif.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at x = %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -399,6 +407,86 @@
     </message>
     <message>
         <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet, seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logarithm = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three logarithms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sum or difference = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation type="unfinished">pas de solution</translation>
+    </message>
+    <message>
+        <source>The equation has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct answer, well done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect answer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -771,6 +859,73 @@
     </message>
 </context>
 <context>
+    <name>TExport</name>
+    <message>
+        <source>History not exported: the disk is full; %1 is left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is already there.</source>
+        <translation type="unfinished">Historique non exporté&#x202f;: %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: the folder %1 is not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: no answer has been kept yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is not a history file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting the history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation type="unfinished">Exporter l’historique</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFHINTS</name>
     <message>
         <source>Hints</source>
@@ -891,11 +1046,11 @@
     </message>
     <message>
         <source>Your solution to this equation ?</source>
-        <translation>Votre solution de l’équation&#xa0;?</translation>
+        <translation>Votre solution de l’équation&#x202f;?</translation>
     </message>
     <message>
         <source> One solution:</source>
-        <translation> Une solution&#xa0;:</translation>
+        <translation> 1 solution&#x202f;:</translation>
     </message>
     <message>
         <source>Solution</source>
@@ -903,7 +1058,7 @@
     </message>
     <message>
         <source> Two solutions:</source>
-        <translation> Deux solutions&#xa0;:</translation>
+        <translation> 2 solutions&#x202f;:</translation>
     </message>
     <message>
         <source>First of two solutions</source>
@@ -923,7 +1078,7 @@
     </message>
     <message>
         <source>Results as reduced fractions!</source>
-        <translation>Résultats en fractions irréductibles&#xa0;!</translation>
+        <translation>Résultats en fractions irréductibles&#x202f;!</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1023,7 +1178,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>Recommencer</translation>
+        <translation>Relancer</translation>
     </message>
 </context>
 <context>
@@ -1048,80 +1203,72 @@
 <context>
     <name>THistory</name>
     <message>
-        <source>History not exported: %1 is already there.</source>
-        <translation>Historique non exporté&#xa0;: %1 existe déjà.</translation>
-    </message>
-    <message>
-        <source>History not exported: there is no history to read.</source>
-        <translation>Historique non exporté&#xa0;: il n’y a pas d’historique à lire.</translation>
-    </message>
-    <message>
-        <source>History not exported: %1 (%2).</source>
-        <translation>Historique non exporté&#xa0;: %1 (%2).</translation>
-    </message>
-    <message>
         <source>History is not kept: %1 is damaged and cannot be moved aside.</source>
-        <translation>L’historique n’est pas conservé&#xa0;: %1 est endommagé et ne peut pas être mis de côté.</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 est endommagé et ne peut pas être mis de côté.</translation>
     </message>
     <message>
         <source>History is not kept: the folder %1 is a symbolic link, and the history is kept only in a folder of its own.</source>
-        <translation>L’historique n’est pas conservé&#xa0;: le dossier %1 est un lien symbolique, et l’historique n’est conservé que dans un dossier à lui.</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: le dossier %1 est un lien symbolique, et l’historique n’est conservé que dans un dossier à lui.</translation>
     </message>
     <message>
         <source>History is not kept: the folder %1 cannot be made.</source>
-        <translation>L’historique n’est pas conservé&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>History is not kept: %1 is a symbolic link; the history is never written through one.</source>
-        <translation>L’historique n’est pas conservé&#xa0;: %1 est un lien symbolique&#xa0;; l’historique n’est jamais écrit à travers un lien.</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 est un lien symbolique&#x202f;; l’historique n’est jamais écrit à travers un lien.</translation>
     </message>
     <message>
         <source>History is not kept: %1 cannot be written; it is no file.</source>
-        <translation>L’historique n’est pas conservé&#xa0;: %1 ne peut pas être écrit&#xa0;; ce n’est pas un fichier.</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 ne peut pas être écrit&#x202f;; ce n’est pas un fichier.</translation>
     </message>
     <message>
         <source>History is not kept: %1 belongs to another program and is left as it is.</source>
-        <translation>L’historique n’est pas conservé&#xa0;: %1 appartient à un autre programme et reste tel quel.</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 appartient à un autre programme et reste tel quel.</translation>
     </message>
     <message>
         <source>History: %1 is damaged.</source>
-        <translation>Historique&#xa0;: %1 est endommagé.</translation>
+        <translation>Historique&#x202f;: %1 est endommagé.</translation>
     </message>
     <message>
         <source>History is not kept: %1 cannot be written.</source>
-        <translation>L’historique n’est pas conservé&#xa0;: %1 ne peut pas être écrit.</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>History is not kept: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
-        <translation>L’historique n’est pas conservé&#xa0;: le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite).</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>History is not kept: %1 was written by a newer Tarnello; it is read, never written.</source>
-        <translation>L’historique n’est pas conservé&#xa0;: %1 a été écrit par un Tarnello plus récent&#xa0;; il est lu, jamais écrit.</translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 a été écrit par un Tarnello plus récent&#x202f;; il est lu, jamais écrit.</translation>
     </message>
     <message>
         <source>History: the disk that holds %1 is full; this equation is not kept.</source>
-        <translation>Historique&#xa0;: le disque qui contient %1 est plein&#xa0;; cette équation n’est pas conservée.</translation>
+        <translation>Historique&#x202f;: le disque qui contient %1 est plein&#x202f;; cette équation n’est pas conservée.</translation>
     </message>
     <message>
         <source>History: another program is holding the file; what is answered now is kept as soon as it lets go.</source>
-        <translation>Historique&#xa0;: un autre programme tient le fichier&#xa0;; ce qui est répondu maintenant sera conservé dès qu’il le lâche.</translation>
+        <translation>Historique&#x202f;: un autre programme tient le fichier&#x202f;; ce qui est répondu maintenant sera conservé dès qu’il le lâche.</translation>
     </message>
     <message>
         <source>History: the disk is full; this equation is not kept.</source>
-        <translation>Historique&#xa0;: le disque est plein&#xa0;; cette équation n’est pas conservée.</translation>
+        <translation>Historique&#x202f;: le disque est plein&#x202f;; cette équation n’est pas conservée.</translation>
     </message>
     <message>
         <source>History: %1 could not be written (%2).</source>
-        <translation>Historique&#xa0;: %1 n’a pas pu être écrit (%2).</translation>
+        <translation>Historique&#x202f;: %1 n’a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>History: the answers are removed, but another program reading the history keeps them on the disk until it closes.</source>
-        <translation>Historique&#xa0;: les réponses sont supprimées, mais un autre programme qui lit l’historique les garde sur le disque jusqu’à sa fermeture.</translation>
+        <translation>Historique&#x202f;: les réponses sont supprimées, mais un autre programme qui lit l’historique les garde sur le disque jusqu’à sa fermeture.</translation>
     </message>
     <message>
         <source>History: the answers are removed, but %1 cannot be removed.</source>
-        <translation>Historique&#xa0;: les réponses sont supprimées, mais %1 ne peut pas être supprimé.</translation>
+        <translation>Historique&#x202f;: les réponses sont supprimées, mais %1 ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>History is not kept: the disk that holds %1 is full.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1290,7 @@
     <name>TfTarnello</name>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Diagnosis</source>
@@ -1155,7 +1302,7 @@
     </message>
     <message>
         <source>A series is in progress. Close the window and lose it?</source>
-        <translation>Une série est en cours. Fermer la fenêtre et la perdre&#xa0;?</translation>
+        <translation>Une série est en cours. Fermer la fenêtre et la perdre&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1163,11 +1310,11 @@
     </message>
     <message>
         <source>Results as numbers rounded to 3 decimals!</source>
-        <translation>Résultats arrondis à 3 décimales&#xa0;!</translation>
+        <translation>Résultats arrondis à 3 décimales&#x202f;!</translation>
     </message>
     <message>
         <source>About &quot;Tarnello&quot;</source>
-        <translation>À propos de «&#xa0;Tarnello&#xa0;»</translation>
+        <translation>À propos de «&#x202f;Tarnello&#x202f;»</translation>
     </message>
     <message>
         <source>Ovasto: Logarithm equations.
@@ -1175,7 +1322,7 @@
 Version %1
 
 %2</source>
-        <translation>Ovasto&#xa0;: équations logarithmiques.
+        <translation>Ovasto&#x202f;: équations logarithmiques.
 
 Version %1
 
@@ -1191,15 +1338,15 @@ Version %1
     </message>
     <message>
         <source>Correct answers = %1; Success = %2%</source>
-        <translation>Bonnes réponses = %1&#xa0;; réussite = %2&#xa0;%</translation>
+        <translation>Bonnes réponses = %1&#x202f;; réussite = %2&#x202f;%</translation>
     </message>
     <message>
         <source>Your answer is correct!</source>
-        <translation>Votre réponse est juste&#xa0;!</translation>
+        <translation>Votre réponse est juste&#x202f;!</translation>
     </message>
     <message>
         <source>False! Correct answer: %1</source>
-        <translation>Faux&#xa0;! Bonne réponse&#xa0;: %1</translation>
+        <translation>Faux&#x202f;! Bonne réponse&#x202f;: %1</translation>
     </message>
     <message>
         <source>Practice weak spots</source>
@@ -1207,7 +1354,7 @@ Version %1
     </message>
     <message>
         <source>There are no answers of this level in the history yet, so this series draws its equations as the level does.</source>
-        <translation>L’historique ne contient encore aucune réponse de ce niveau&#xa0;; cette série tire donc ses équations comme le niveau le fait.</translation>
+        <translation>L’historique ne contient encore aucune réponse de ce niveau&#x202f;; cette série tire donc ses équations comme le niveau le fait.</translation>
     </message>
     <message>
         <source>History</source>
@@ -1219,7 +1366,7 @@ Version %1
 and a new history started; nothing was deleted.</source>
         <translation>Le fichier d’historique était endommagé. Il a été mis de côté sous le nom
 %1
-et un nouvel historique a été commencé&#xa0;; rien n’a été supprimé.</translation>
+et un nouvel historique a été commencé&#x202f;; rien n’a été supprimé.</translation>
     </message>
     <message>
         <source>%1
@@ -1229,7 +1376,7 @@ La série continue.</translation>
     </message>
     <message>
         <source>Every answer is kept in a history on this computer, %1; Options, Keep history turns that off.</source>
-        <translation>Chaque réponse est conservée dans un historique sur cet ordinateur, %1&#xa0;; Options, Garder l’historique le désactive.</translation>
+        <translation>Chaque réponse est conservée dans un historique sur cet ordinateur, %1&#x202f;; Options, Garder l’historique le désactive.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -1249,7 +1396,7 @@ La série continue.</translation>
     </message>
     <message>
         <source>Remove every answer and every series from the history? This cannot be undone.</source>
-        <translation>Supprimer toutes les réponses et toutes les séries de l’historique&#xa0;? C’est irréversible.</translation>
+        <translation>Supprimer toutes les réponses et toutes les séries de l’historique&#x202f;? C’est irréversible.</translation>
     </message>
     <message>
         <source>
@@ -1265,11 +1412,15 @@ Les copies endommagées mises de côté à ses côtés (%1) sont supprimées aus
     </message>
     <message>
         <source>Progress cannot be shown: its part of Tarnello, the plugin %1, is not installed (looked for in %2). Installing the package tarnello again brings it back; the drill goes on without it.</source>
-        <translation>Les progrès ne peuvent pas être affichés&#xa0;: leur partie de Tarnello, le module %1, n’est pas installée (cherchée dans %2). Réinstaller le paquet tarnello la rétablit&#xa0;; l’entraînement continue sans elle.</translation>
+        <translation>Les progrès ne peuvent pas être affichés&#x202f;: leur partie de Tarnello, le module %1, n’est pas installée (cherchée dans %2). Réinstaller le paquet tarnello la rétablit&#x202f;; l’entraînement continue sans elle.</translation>
     </message>
     <message>
         <source>Progress cannot be shown: its plugin %1 cannot be loaded (%2). Qt Charts (Debian package libqt6charts6) may be missing; the drill goes on without it.</source>
-        <translation>Les progrès ne peuvent pas être affichés&#xa0;: leur module %1 ne peut pas être chargé (%2). Qt Charts (paquet Debian libqt6charts6) manque peut-être&#xa0;; l’entraînement continue sans eux.</translation>
+        <translation>Les progrès ne peuvent pas être affichés&#x202f;: leur module %1 ne peut pas être chargé (%2). Qt Charts (paquet Debian libqt6charts6) manque peut-être&#x202f;; l’entraînement continue sans eux.</translation>
+    </message>
+    <message>
+        <source>Equation %1 of %2: %3. %4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -405,8 +405,9 @@ void TfTarnello::ShowDiagnosis(const QString& message) {
     if (lines.size() > iDiagnosisLines) {
         // The first sentence says what went wrong: whole where it fits, what follows after it.
         const qsizetype end = message.indexOf(QLatin1String(". "));
-        QStringList shown =
-            end < 0 ? QStringList() : BrokenText(message.left(end + 1).toStdString(), metrics, width);
+        QStringList shown = end < 0
+                                ? QStringList()
+                                : BrokenText(message.left(end + 1).toStdString(), metrics, width);
         QStringList after;
         if (shown.isEmpty() || shown.size() > iDiagnosisLines) {
             shown.clear();
@@ -649,16 +650,24 @@ void TfTarnello::mFileReviewClick(QObject*) {
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
     const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
-    TfWorked dialog(Translated(diagnosis.message).toStdString(), WorkedSolution(eqShown, sWritten),
+    std::vector<std::string> steps;
+    for (const TMessage& step : WorkedSteps(eqShown, sWritten)) {
+        steps.push_back(Translated(step).toStdString());
+    }
+    TfWorked dialog(Translated(diagnosis.message).toStdString(), steps,
                     Translated(diagnosis.note).toStdString(), this);
     dialog.exec();
 }
 
 // Each press adds the next hint; once all are out it only brings the panel back.
 void TfTarnello::mHelpHintClick(QObject*) {
-    const std::array<std::string, 3> hints = Hints(eqShown);
+    const std::array<TMessage, 3> hints = HintMessages(eqShown);
     const int taken = series.Hinted(static_cast<int>(hints.size()));
-    fHints->ShowHints({hints.begin(), hints.begin() + taken});
+    std::vector<std::string> shown;
+    for (int i = 0; i < taken; ++i) {
+        shown.push_back(Translated(hints[static_cast<std::size_t>(i)]).toStdString());
+    }
+    fHints->ShowHints(shown);
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }
