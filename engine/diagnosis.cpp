@@ -167,7 +167,10 @@ std::optional<TFinding> Match(const TTypedValue& typed, TRational exact, const T
     if (TRational{1, 10} < distance || distance < TRational{-1, 10}) return std::nullopt;
     const bool roundedTo3 = !detail::ExactIn(exact, 3);
     const std::string e = detail::ExactText(exact);
-    for (int k = 1; k <= 6; ++k) {
+    // The places typed first: "0.470" is 8/17 cut off after 3 places, though it is also 0.47.
+    for (int step = 0; step <= 6; ++step) {
+        const int k = step == 0 ? typed.places : step;
+        if (k == 0 || (step > 0 && k == typed.places)) continue;
         const TRational rounded = detail::Rounded(exact, k);
         const TRational cut = detail::Truncated(exact, k);
         if (!(value == rounded) && !(value == cut)) continue;
@@ -396,7 +399,8 @@ TMessage NoneClaimedMessage(const TEquation& e, const TRoots& kept,
     }
     std::vector<std::string> values;
     for (const TTerm term : detail::Arguments(e)) {
-        if (term.a == 0) continue;
+        // A number, or x itself, whose value there the sentence has already given.
+        if (term.a == 0 || (term.a == 1 && term.b == 0)) continue;
         values.push_back(LinearText(term.a, term.b) + " = " +
                          detail::ExactText(detail::ArgumentAt(term, kept.roots[0])));
     }
@@ -404,6 +408,11 @@ TMessage NoneClaimedMessage(const TEquation& e, const TRoots& kept,
         values.size() == 1
             ? M(TARNELLO_TR("Diagnosis", "there %1 is positive."), {L(detail::ListText(values))})
             : M(TARNELLO_TR("Diagnosis", "there %1 are positive."), {L(detail::ListText(values))});
+    if (values.empty()) {
+        return M(TARNELLO_TR("Diagnosis",
+                             "There is a solution, x = %1, and every argument is positive there."),
+                 {L(asked[0].written)});
+    }
     if (!reduced) {
         return M(TARNELLO_TR("Diagnosis", "There is a solution, x = %1: %2"),
                  {L(asked[0].written), positive});

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,10 +40,10 @@ constexpr int BusyTimeoutMs = 50;
 // On closing, what still waits is given one longer chance.
 constexpr int ClosingBusyTimeoutMs = 2000;
 constexpr int RetryMs = 250;
-// The WAL is checkpointed after 64 pages (256 KiB) and cut back to that size, so that it never
-// takes a small disk's last megabytes from the answers.
-constexpr int WalPages = 64;
-constexpr int WalBytes = 64 * 4096;
+// The WAL is checkpointed after 16 pages (64 KiB) and cut back to that size, so that it never
+// takes a small disk's last room from the answers.
+constexpr int WalPages = 16;
+constexpr int WalBytes = 16 * 4096;
 // Less free space than a few pages is a full disk, whatever SQLite calls the failed write.
 constexpr qint64 FullBelowBytes = qint64{64} * 1024;
 
@@ -196,7 +197,8 @@ bool THistory::SetAsideDamaged() {
         aside = FilePath() + QStringLiteral(".corrupt-%1-%2").arg(stamp).arg(n);
     }
     if (!QFile::rename(FilePath(), aside)) {
-        problem = QStringLiteral("History is not kept: %1 is damaged and cannot be moved aside.")
+        problem = QCoreApplication::translate(
+                      "THistory", "History is not kept: %1 is damaged and cannot be moved aside.")
                       .arg(Native(FilePath()));
         return false;
     }
@@ -227,14 +229,16 @@ bool THistory::MakeFolder() {
     }
     const std::optional<struct stat> status = LinkStatus(absolute);
     if (status && S_ISLNK(status->st_mode)) {
-        problem = QStringLiteral(
+        problem = QCoreApplication::translate(
+                      "THistory",
                       "History is not kept: the folder %1 is a symbolic link, and the history is "
                       "kept only in a folder of its own.")
                       .arg(Native(folder));
         return false;
     }
     if (!status || !S_ISDIR(status->st_mode)) {
-        problem = QStringLiteral("History is not kept: the folder %1 cannot be made.")
+        problem = QCoreApplication::translate("THistory",
+                                              "History is not kept: the folder %1 cannot be made.")
                       .arg(Native(folder));
         return false;
     }
@@ -255,14 +259,16 @@ bool THistory::CheckFiles() {
         const std::optional<struct stat> status = LinkStatus(path);
         if (!status) continue;
         if (S_ISLNK(status->st_mode)) {
-            problem = QStringLiteral(
+            problem = QCoreApplication::translate(
+                          "THistory",
                           "History is not kept: %1 is a symbolic link; the history is never "
                           "written through one.")
                           .arg(Native(path));
             return false;
         }
         if (!S_ISREG(status->st_mode)) {
-            problem = QStringLiteral("History is not kept: %1 cannot be written; it is no file.")
+            problem = QCoreApplication::translate(
+                          "THistory", "History is not kept: %1 cannot be written; it is no file.")
                           .arg(Native(path));
             return false;
         }
@@ -337,7 +343,8 @@ bool THistory::Owned(bool& newer) {
     newer = false;
     if (earlier) return true;
     problem =
-        QStringLiteral("History is not kept: %1 belongs to another program and is left as it is.")
+        QCoreApplication::translate(
+            "THistory", "History is not kept: %1 belongs to another program and is left as it is.")
             .arg(Native(FilePath()));
     return false;
 }
@@ -357,7 +364,8 @@ bool THistory::Prepare() {
     }
     if (check.value(0).toString() != QLatin1String("ok")) {
         damaged = true;
-        problem = QStringLiteral("History: %1 is damaged.").arg(Native(FilePath()));
+        problem = QCoreApplication::translate("THistory", "History: %1 is damaged.")
+                      .arg(Native(FilePath()));
         return false;
     }
     check.finish();
@@ -390,17 +398,25 @@ bool THistory::OpenForReading(const QString& inTheWay) {
             return false;
         }
     }
-    problem =
-        reason.isEmpty()
-            ? QStringLiteral("History is not kept: %1 cannot be written.").arg(Native(inTheWay))
-            : reason;
+    problem = reason.isEmpty() ? QCoreApplication::translate(
+                                     "THistory", "History is not kept: %1 cannot be written.")
+                                     .arg(Native(inTheWay))
+                               : reason;
     return true;
 }
 
 bool THistory::OpenFile() {
+    opening = true;
+    const bool opened = OpenFileNow();
+    opening = false;
+    return opened;
+}
+
+bool THistory::OpenFileNow() {
     Disconnect();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        problem = QStringLiteral(
+        problem = QCoreApplication::translate(
+            "THistory",
             "History is not kept: the SQLite driver of Qt is missing (Debian package "
             "libqt6sql6-sqlite).");
         return false;
@@ -408,7 +424,8 @@ bool THistory::OpenFile() {
     if (!MakeFolder() || !CheckFiles()) return false;
     const std::int32_t mark = MarkOf(FilePath());
     if (mark != 0 && mark != ApplicationId) {
-        problem = QStringLiteral(
+        problem = QCoreApplication::translate(
+                      "THistory",
                       "History is not kept: %1 belongs to another program and is left as it is.")
                       .arg(Native(FilePath()));
         return false;
@@ -438,10 +455,11 @@ bool THistory::OpenFile() {
         return false;
     }
     if (newer) {
-        const QString version = QStringLiteral(
-                                    "History is not kept: %1 was written by a newer "
-                                    "Tarnello; it is read, never written.")
-                                    .arg(Native(FilePath()));
+        const QString version =
+            QCoreApplication::translate("THistory",
+                                        "History is not kept: %1 was written by a newer "
+                                        "Tarnello; it is read, never written.")
+                .arg(Native(FilePath()));
         problem = version;
         return OpenForReading(FilePath());
     }
@@ -505,37 +523,44 @@ bool THistory::Fail(const QSqlError& error) {
                       QStorageInfo(folder).bytesAvailable() < FullBelowBytes &&
                       QStorageInfo(folder).isValid();
     if (full) {
-        problem = QStringLiteral(
-                      "History: the disk that holds %1 is full; this equation is not "
-                      "kept.")
-                      .arg(file);
+        problem = opening ? QCoreApplication::translate(
+                                "THistory", "History is not kept: the disk that holds %1 is full.")
+                                .arg(file)
+                          : QCoreApplication::translate("THistory",
+                                                        "History: the disk that holds %1 is "
+                                                        "full; this equation is not kept.")
+                                .arg(file);
         return false;
     }
     switch (code) {
         case Corrupt:
         case NotADatabase:
             damaged = true;
-            problem = QStringLiteral("History: %1 is damaged.").arg(file);
+            problem = QCoreApplication::translate("THistory", "History: %1 is damaged.").arg(file);
             break;
         case Busy:
         case Locked:
-            problem = QStringLiteral(
+            problem = QCoreApplication::translate(
+                "THistory",
                 "History: another program is holding the file; what is answered now is kept as "
                 "soon as it lets go.");
             break;
         case Full:
-            problem = QStringLiteral("History: the disk is full; this equation is not kept.");
+            problem = QCoreApplication::translate(
+                "THistory", "History: the disk is full; this equation is not kept.");
             break;
         case ReadOnly:
         case CantOpen: {
             const QString way = InTheWay();
-            problem = QStringLiteral("History is not kept: %1 cannot be written.")
+            problem = QCoreApplication::translate("THistory",
+                                                  "History is not kept: %1 cannot be written.")
                           .arg(Native(way.isEmpty() ? FilePath() : way));
             break;
         }
         default:
-            problem = QStringLiteral("History: %1 could not be written (%2).")
-                          .arg(file, error.text().trimmed());
+            problem =
+                QCoreApplication::translate("THistory", "History: %1 could not be written (%2).")
+                    .arg(file, error.text().trimmed());
             break;
     }
     return false;
@@ -728,7 +753,8 @@ bool THistory::Clear() {
     // The rows are gone from the tables; VACUUM takes them out of the file's free pages, and the
     // checkpoint out of the WAL, which would hold them until the last connection closes.
     if (!Exec(QStringLiteral("VACUUM")) || !Checkpoint()) {
-        problem = QStringLiteral(
+        problem = QCoreApplication::translate(
+            "THistory",
             "History: the answers are removed, but another program reading the history keeps "
             "them on the disk until it closes.");
     }
@@ -739,7 +765,8 @@ bool THistory::Clear() {
         }
     }
     if (!kept.isEmpty()) {
-        problem = QStringLiteral("History: the answers are removed, but %1 cannot be removed.")
+        problem = QCoreApplication::translate(
+                      "THistory", "History: the answers are removed, but %1 cannot be removed.")
                       .arg(Native(kept.first()));
     }
     return true;

@@ -148,6 +148,7 @@ private:
 
     void Disconnect();
     bool OpenFile();
+    bool OpenFileNow();
     bool MakeFolder();
     bool CheckFiles();
     bool Connect(bool readOnly, bool immutable = false);
@@ -174,6 +175,7 @@ private:
     bool writable = false;
     bool damaged = false;
     bool waitTold = false;
+    bool opening = false;
     std::map<std::int64_t, TSeries> series;
     std::int64_t nextSeries = 1;
     std::deque<TWrite> waiting;

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include "tarnello/number.hpp"
+
 namespace {
 
 const QString English = QStringLiteral("en");
@@ -65,6 +67,13 @@ void InstallTranslations(const QString& language) {
     } else {
         delete qts;
     }
+}
+
+QString SolutionText(std::string_view solution) {
+    if (solution == tarnello_u1::NoSolutionText) {
+        return QCoreApplication::translate("Solution", "no solution");
+    }
+    return QString::fromUtf8(solution.data(), static_cast<qsizetype>(solution.size()));
 }
 
 QString Translated(const tarnello_u1::TMessage& message) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 #include "tarnello/message.hpp"
 
@@ -24,6 +25,10 @@
 // application object, which must exist; English loads none. Qt's catalogue is looked for where
 // Qt keeps its translations; without it Qt's own texts stay English.
 void InstallTranslations(const QString& language);
+
+// A solution text or an answer as shown: "no solution" in the language loaded, the values as
+// they stand ("3; -1", "1/4").
+[[nodiscard]] QString SolutionText(std::string_view solution);
 
 // An engine message in the language loaded: each source text through the application's
 // translators, then its arguments put in.

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "accessibility.hpp"
 #include "brokentext.hpp"
 #include "placement.hpp"
 #include "ui_tfhints.h"
@@ -76,9 +77,11 @@ void TfHints::Lay(int width) {
             metrics.horizontalAdvance(u' '),
         u' ');
     QStringList lines;
+    QStringList whole;
     int number = 0;
     for (const std::string& hint : shown) {
         const QString first = QStringLiteral("%1. ").arg(++number);
+        whole << first + QString::fromStdString(hint);
         const QStringList broken =
             BrokenText(hint, metrics, width - metrics.horizontalAdvance(hanging));
         for (qsizetype i = 0; i < broken.size(); ++i) {
@@ -86,6 +89,7 @@ void TfHints::Lay(int width) {
         }
     }
     ui->laHints->setText(lines.join(QLatin1Char('\n')));
+    NameSpoken(ui->laHints, whole, QStringLiteral("Hints"));
     adjustSize();
 }
 

@@ -19,8 +19,10 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
+#include "accessibility.hpp"
 #include "brokentext.hpp"
 #include "colours.hpp"
 #include "keys.hpp"
@@ -35,6 +37,7 @@
 #include "tfhints.hpp"
 #include "tfreview.hpp"
 #include "tfworked.hpp"
+#include "tlanguage.hpp"
 #include "ui_tftarnello.h"
 
 TfTarnello* fTarnello = nullptr;
@@ -195,13 +198,39 @@ private:
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// Where a series stands is the caption of btStart, in the learner's language. Each caption is
+// set and compared through the form's own translation, which also gives the form's first
+// "Start", so the button shows one of the four and each compares equal to itself.
+constexpr const char* StartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Start");
+constexpr const char* NextCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Next");
+constexpr const char* EvaluationCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Evaluation");
+constexpr const char* RestartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Restart");
+
+QString Caption(const char* caption) { return QCoreApplication::translate("TFTARNELLO", caption); }
+
+// The accessible name the form gives the one answer box.
+QString AnswerName() { return QCoreApplication::translate("TFTARNELLO", "Solution"); }
+
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// The count of a series; text that is no integer is refused in the learner's language.
+std::int32_t Count(const QString& text) {
+    try {
+        return CountFromText(text.toStdString());
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument(
+            TfTarnello::tr("\"%1\" is an invalid integer").arg(text).toStdString());
+    }
+}
 
 }  // namespace
 
 TfTarnello::TfTarnello(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFTARNELLO>()) {
+    InstallAccessibility();
     ui->setupUi(this);
+    SpeakInWords(ui->edEquation);
+    SpeakInWords(ui->edEval);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The bar draws its message on one line and cuts a long one off; this label shows the same
@@ -210,7 +239,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     // whole whatever its length.
     laDiagnosis = new QLabel(ui->sbStatus);
     laDiagnosis->setObjectName(QStringLiteral("laDiagnosis"));
-    laDiagnosis->setAccessibleName(QStringLiteral("Diagnosis"));
+    laDiagnosis->setAccessibleName(tr("Diagnosis"));
     laDiagnosis->setTextFormat(Qt::PlainText);
     laDiagnosis->setIndent(6);
     laDiagnosis->setAutoFillBackground(true);
@@ -380,13 +409,15 @@ void TfTarnello::ShowDiagnosis(const QString& message) {
     }
     laDiagnosis->setText(lines.join(QLatin1Char('\n')));
     laDiagnosis->setToolTip(message);
+    NameSpoken(laDiagnosis, message.isEmpty() ? QStringList() : QStringList{message},
+               QStringLiteral("Diagnosis"));
 }
 
 // Closing drops a series under way, so the learner is asked first, Cancel being the default;
 // before the first series and once the score is out it closes at once.
 void TfTarnello::closeEvent(QCloseEvent* event) {
     const QString caption = ui->btStart->text();
-    const bool running = caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+    const bool running = caption == Caption(NextCaption) || caption == Caption(EvaluationCaption);
     if (running && !CloseSeriesAsked()) {
         event->ignore();
         return;
@@ -395,12 +426,11 @@ void TfTarnello::closeEvent(QCloseEvent* event) {
 }
 
 bool TfTarnello::CloseSeriesAsked() {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Close Ovasto"),
-                         QStringLiteral("A series is in progress. Close the window and lose it?"),
+    QMessageBox question(QMessageBox::Question, tr("Close Ovasto"),
+                         tr("A series is in progress. Close the window and lose it?"),
                          QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("mbCloseSeries"));
-    const QPushButton* closing =
-        question.addButton(QStringLiteral("&Close"), QMessageBox::DestructiveRole);
+    const QPushButton* closing = question.addButton(tr("&Close"), QMessageBox::DestructiveRole);
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
     question.exec();
@@ -437,7 +467,8 @@ void TfTarnello::MarkLevel(const QAction* chosen) {
 void TfTarnello::mOptionsResultFractionClick(QObject*) {
     ui->mOptionsResultFraction->setChecked(true);
     ui->mOptionsResultDecimal->setChecked(false);
-    ui->laResult->setText(QStringLiteral("Results as reduced fractions!"));
+    ui->laResult->setText(
+        QCoreApplication::translate("TFTARNELLO", "Results as reduced fractions!"));
     ui->laResult->adjustSize();
     ShowAskedForm();
 }
@@ -445,7 +476,7 @@ void TfTarnello::mOptionsResultFractionClick(QObject*) {
 void TfTarnello::mOptionsResultDecimalClick(QObject*) {
     ui->mOptionsResultFraction->setChecked(false);
     ui->mOptionsResultDecimal->setChecked(true);
-    ui->laResult->setText(QStringLiteral("Results as numbers rounded to 3 decimals!"));
+    ui->laResult->setText(tr("Results as numbers rounded to 3 decimals!"));
     ui->laResult->adjustSize();
     ShowAskedForm();
 }
@@ -460,30 +491,30 @@ void TfTarnello::ShowAskedForm() {
 }
 
 void TfTarnello::mHelpAboutClick(QObject*) {
-    QMessageBox::information(this, QStringLiteral("About \"Tarnello\""),
-                             QStringLiteral("Ovasto: Logarithm equations.\n\nVersion %1\n\n%2")
+    QMessageBox::information(this, tr("About \"Tarnello\""),
+                             tr("Ovasto: Logarithm equations.\n\nVersion %1\n\n%2")
                                  .arg(QStringLiteral(TARNELLO_VERSION), HistoryNote()));
 }
 
 void TfTarnello::btStartClick(QObject*) {
     const QString caption = ui->btStart->text();
-    if (caption == QLatin1String("Next") && ui->btSolve->isEnabled()) {
+    if (caption == Caption(NextCaption) && ui->btSolve->isEnabled()) {
         history.PassedOver(series.Entries().empty() ? 0 : series.Entries().back().hints,
                            KeepHistory());
     }
-    if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
-        const std::int32_t count = CountFromText(Text(ui->edQuestions));
+    if (caption == Caption(StartCaption) || caption == Caption(RestartCaption)) {
+        const std::int32_t count = Count(ui->edQuestions->text());
         iQuestions = count;
         if (count < 1) {
             // Without a count there is no series to run and no rate to divide out: say so.
             SetDefaultTextColour(ui->edEval);
-            ui->edEval->setText(QStringLiteral("Enter a number of equations from 1 upwards."));
+            ui->edEval->setText(tr("Enter a number of equations from 1 upwards."));
             return;
         }
         iLevel = ui->mOptionsLevel1->isChecked() ? 1 : ui->mOptionsLevel2->isChecked() ? 2 : 3;
         iQuestion = 0;
         iCorrect = 0;
-        ui->btStart->setText(QStringLiteral("Next"));
+        ui->btStart->setText(Caption(NextCaption));
         series.Begin();
         ui->mFileReview->setEnabled(false);
         BeginHistory();
@@ -492,12 +523,21 @@ void TfTarnello::btStartClick(QObject*) {
     ui->mHelpHint->setEnabled(false);
     ui->sbStatus->clearMessage();
     fHints->hide();
+    // A screen reader says the focus only when it moves, and takes the text events of a box
+    // that has the focus by then for a move it need not say: the focus leaves before the boxes
+    // are cleared, for the answer box on a new equation, and off the verdict on the score.
+    if (iQuestion < iQuestions) {
+        ui->edAnswer1->setFocus();
+    } else if (ui->edEval->hasFocus()) {
+        ui->edQuestion->setFocus();
+    }
 
     // Clearing a box reaches its change handler, which selects a radio button: deselect after.
     ui->edAnswer1->clear();
     ui->edAnswer21->clear();
     ui->edAnswer22->clear();
     ui->edEval->clear();
+    ui->edEval->setAccessibleDescription({});
     SetDefaultTextColour(ui->edEval);
     ui->rbSolOne->setChecked(false);
     ui->rbSolTwo->setChecked(false);
@@ -505,7 +545,7 @@ void TfTarnello::btStartClick(QObject*) {
 
     ++iQuestion;
     if (iQuestion <= iQuestions) {
-        ui->edQuestion->setText(QStringLiteral("Equation %1 / %2").arg(iQuestion).arg(iQuestions));
+        ui->edQuestion->setText(tr("Equation %1 / %2").arg(iQuestion).arg(iQuestions));
         TDrawnEquation drawn = Draw();
         eqShown = drawn.equation;
         sEquation = std::move(drawn.Equation);
@@ -516,6 +556,11 @@ void TfTarnello::btStartClick(QObject*) {
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
         ui->mHelpHint->setEnabled(true);
+        // A screen reader says the equation as the focus arrives in the answer box.
+        ui->edAnswer1->setAccessibleName(tr("Equation %1 of %2: %3. %4")
+                                             .arg(iQuestion)
+                                             .arg(iQuestions)
+                                             .arg(SpokenText(Text(sEquation)), AnswerName()));
         ui->edAnswer1->setFocus();
     } else {
         ShowEvaluation();
@@ -527,16 +572,18 @@ void TfTarnello::ShowEvaluation() {
     const auto rate =
         static_cast<std::int32_t>(static_cast<std::int64_t>(iCorrect) * 100 / iQuestions);
     SetTextColour(ui->edEval, rate >= 60 ? clLime : rate >= 50 ? clYellow : clRed);
-    ui->edEval->setText(
-        QStringLiteral("Correct answers = %1; Success = %2%").arg(iCorrect).arg(rate));
-    ui->edQuestion->setText(QStringLiteral("Equation 0 / 0"));
+    ui->edEval->setText(tr("Correct answers = %1; Success = %2%").arg(iCorrect).arg(rate));
+    ui->edQuestion->setText(QCoreApplication::translate("TFTARNELLO", "Equation 0 / 0"));
     ui->edEquation->clear();
-    ui->btStart->setText(QStringLiteral("Restart"));
+    ui->edAnswer1->setAccessibleName(AnswerName());
+    ui->btStart->setText(Caption(RestartCaption));
     // An equation passed over with Next is not scored once the score is out.
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
     ui->mFileReview->setEnabled(true);
     history.End(iCorrect, KeepHistory());
+    // The score is heard as the focus comes to it, away from the button that now restarts.
+    ui->edEval->setFocus();
 }
 
 void TfTarnello::btSolveClick(QObject*) {
@@ -552,22 +599,25 @@ void TfTarnello::btSolveClick(QObject*) {
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
     const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
-    series.Answered(taAnswer.typed, correct, diagnosis.Text());
+    series.Answered(taAnswer.typed, correct, Translated(diagnosis.message).toStdString());
     // Stored before the verdict shows, so that what the learner has seen judged is kept.
     history.Answered(taAnswer.typed, correct,
                      correct
                          ? std::nullopt
                          : std::optional<QString>(QString::fromUtf8(MistakeName(diagnosis.kind))),
                      series.Entries().back().hints, KeepHistory());
-    if (!diagnosis.message.empty()) ui->sbStatus->showMessage(Text(diagnosis.Text()));
+    if (!diagnosis.message.empty()) ui->sbStatus->showMessage(Translated(diagnosis.message));
+    // Said after the verdict, as the focus comes to it below.
+    ui->edEval->setAccessibleDescription(SpokenText(Translated(diagnosis.message)));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
-        ui->edEval->setText(QStringLiteral("Your answer is correct!"));
+        ui->edEval->setText(tr("Your answer is correct!"));
         ++iCorrect;
     } else {
         SetTextColour(ui->edEval, clRed);
+        const QString shown = Translated(SolutionDisplayMessage(sSolution));
         sSolution = SolutionDisplay(sSolution);
-        ui->edEval->setText(QStringLiteral("False! Correct answer: ") + Text(sSolution));
+        ui->edEval->setText(tr("False! Correct answer: %1").arg(shown));
     }
 
     // The verdict takes the keyboard from the Solve just disabled, so that a screen reader says
@@ -575,7 +625,7 @@ void TfTarnello::btSolveClick(QObject*) {
     ui->edEval->setFocus();
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
-    if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
+    if (iQuestion == iQuestions) ui->btStart->setText(Caption(EvaluationCaption));
     ui->mHelpWorked->setEnabled(true);
     TellHistory();
 }
@@ -587,8 +637,8 @@ void TfTarnello::mFileReviewClick(QObject*) {
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
     const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
-    TfWorked dialog(diagnosis.Text(), WorkedSolution(eqShown, sWritten), English(diagnosis.note),
-                    this);
+    TfWorked dialog(Translated(diagnosis.message).toStdString(), WorkedSolution(eqShown, sWritten),
+                    Translated(diagnosis.note).toStdString(), this);
     dialog.exec();
 }
 
@@ -619,7 +669,7 @@ void TfTarnello::edAnswer22Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 void TfTarnello::edAnswerReturn(QObject* sender) {
     const QString caption = ui->btStart->text();
     if (sender == ui->btStart) {
-        if (caption != QLatin1String("Restart")) ui->btStart->click();
+        if (caption != Caption(RestartCaption)) ui->btStart->click();
         return;
     }
     if (ui->btSolve->isEnabled()) {
@@ -631,14 +681,14 @@ void TfTarnello::edAnswerReturn(QObject* sender) {
         }
         return;
     }
-    if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
+    if (caption == Caption(NextCaption) || caption == Caption(EvaluationCaption)) {
         ui->btStart->click();
     }
 }
 
 void TfTarnello::edQuestionsReturn(QObject*) {
     const QString caption = ui->btStart->text();
-    if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
+    if (caption == Caption(StartCaption) || caption == Caption(RestartCaption)) {
         ui->btStart->click();
     }
 }

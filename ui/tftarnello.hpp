@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -27,6 +28,8 @@ class QCloseEvent;
 // stands and the menu's check marks are the options, so neither has a copy here. The engine learns
 // the result format by asking the window through the TResultFormat seam.
 class TfTarnello : public QMainWindow, public tarnello_u1::TResultFormat {
+    Q_DECLARE_TR_FUNCTIONS(TfTarnello)
+
 public:
     explicit TfTarnello(QWidget* parent = nullptr);
     ~TfTarnello() override;

@@ -33,9 +33,9 @@ void TfTarnello::BeginHistory() {
     weakSpots = WeakSpotWeights(history.History().KindAccuracy(), iLevel);
     if (!weakSpots) {
         QMessageBox::information(
-            this, QStringLiteral("Practice weak spots"),
-            QStringLiteral("There are no answers of this level in the history yet, so this "
-                           "series draws its equations as the level does."));
+            this, tr("Practice weak spots"),
+            tr("There are no answers of this level in the history yet, so this "
+               "series draws its equations as the level does."));
     }
 }
 
@@ -48,22 +48,20 @@ void TfTarnello::TellHistory() {
     const QString aside = history.History().TakeMovedAside();
     if (!aside.isEmpty()) {
         QMessageBox::warning(
-            this, QStringLiteral("History"),
-            QStringLiteral("The history file was damaged. It has been moved aside as\n%1\nand a "
-                           "new history started; nothing was deleted.")
+            this, tr("History"),
+            tr("The history file was damaged. It has been moved aside as\n%1\nand a "
+               "new history started; nothing was deleted.")
                 .arg(QDir::toNativeSeparators(aside)));
     }
     const QString problem = history.History().TakeProblem();
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("History"),
-                             problem + QStringLiteral("\nThe series goes on."));
+        QMessageBox::warning(this, tr("History"), tr("%1\nThe series goes on.").arg(problem));
     }
 }
 
 QString TfTarnello::HistoryNote() {
-    return QStringLiteral(
-               "Every answer is kept in a history on this computer, %1; Options, Keep "
-               "history turns that off.")
+    return tr("Every answer is kept in a history on this computer, %1; Options, Keep "
+              "history turns that off.")
         .arg(QDir::toNativeSeparators(history.History().FilePath()));
 }
 
@@ -71,7 +69,7 @@ void TfTarnello::mFileProgressClick(QObject*) {
     QString problem;
     TProgressPlugin* plugin = LoadProgressPlugin(problem);
     if (plugin == nullptr) {
-        QMessageBox::warning(this, QCoreApplication::translate("TfTarnello", "Progress"), problem);
+        QMessageBox::warning(this, tr("Progress"), problem);
         return;
     }
     const TProgress progress = history.History().Progress();
@@ -81,30 +79,27 @@ void TfTarnello::mFileProgressClick(QObject*) {
 
 void TfTarnello::mFileExportClick(QObject*) {
     // The dialog asks before it names a file that is there; only then may the export replace it.
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export history"),
-                                     QDir::home().filePath(QStringLiteral("tarnello-history.csv")),
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export history"), QDir::home().filePath(QStringLiteral("tarnello-history.csv")),
+        tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
     if (history.History().Export(path, QFileInfo::exists(path))) {
-        QMessageBox::information(
-            this, QStringLiteral("Export history"),
-            QStringLiteral("The history is in %1.").arg(QDir::toNativeSeparators(path)));
+        QMessageBox::information(this, tr("Export history"),
+                                 tr("The history is in %1.").arg(QDir::toNativeSeparators(path)));
     }
     TellHistory();
 }
 
 void TfTarnello::mFileClearClick(QObject*) {
-    QString question = QStringLiteral(
-        "Remove every answer and every series from the history? This cannot be undone.");
+    QString question =
+        tr("Remove every answer and every series from the history? This cannot be undone.");
     const QStringList copies = history.History().SetAside();
     if (!copies.isEmpty()) {
-        question += QStringLiteral(
-                        "\n\nThe damaged copies set aside beside it (%1) are removed "
-                        "too.")
+        question += tr("\n\nThe damaged copies set aside beside it (%1) are removed "
+                       "too.")
                         .arg(QDir::toNativeSeparators(copies.join(QStringLiteral(", "))));
     }
-    const auto answer = QMessageBox::question(this, QStringLiteral("Clear history"), question,
+    const auto answer = QMessageBox::question(this, tr("Clear history"), question,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     history.History().Clear();

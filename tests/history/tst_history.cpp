@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +80,72 @@ void Write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The bytes with length of them from at on overwritten, as a disk or another program might.
+QByteArray Damaged(QByteArray bytes, qsizetype at, qsizetype length) {
+    for (qsizetype i = at; i < at + length && i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 37 + 11) & 0xff);
+    }
+    return bytes;
+}
+
+void Damage(const QString& path, qsizetype at, qsizetype length) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = Damaged(file.readAll(), at, length);
+    QVERIFY(file.seek(at));
+    file.write(bytes.mid(at, length));
+}
+
+// A small disk of its own: a tmpfs mounted on a temporary folder for as long as the object lives.
+class TSmallDisk {
+public:
+    explicit TSmallDisk(const QString& size) {
+        if (geteuid() != 0) {
+            why = QStringLiteral("a tmpfs can be mounted only by root");
+            return;
+        }
+        QProcess mount;
+        mount.start(
+            QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+             QStringLiteral("size=%1,mode=0700").arg(size), QStringLiteral("tmpfs"), dir.path()});
+        if (!mount.waitForFinished() || mount.exitCode() != 0) {
+            why = QStringLiteral("mount refused a tmpfs: ") +
+                  QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+            return;
+        }
+        mounted = true;
+    }
+    ~TSmallDisk() {
+        if (!mounted) return;
+        QProcess umount;
+        umount.start(QStringLiteral("umount"), {dir.path()});
+        umount.waitForFinished();
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+
+    [[nodiscard]] bool Mounted() const { return mounted; }
+    [[nodiscard]] QString Why() const { return why; }
+    [[nodiscard]] QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    // Takes all but room bytes of what is free.
+    void LeaveFree(qint64 room) const {
+        QFile filler(Path("filler"));
+        if (!filler.open(QIODevice::Append)) return;
+        const QByteArray block(4096, 'f');
+        while (QStorageInfo(dir.path()).bytesAvailable() > room) {
+            if (filler.write(block) != block.size() || !filler.flush()) break;
+        }
+    }
+    void Free() const { QFile::remove(Path("filler")); }
+
+private:
+    QTemporaryDir dir;
+    bool mounted = false;
+    QString why;
+};
+
 QString Sqlite3() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (program.isEmpty()) qFatal("sqlite3 is missing: scripts/ensure-packages installs it");
@@ -104,9 +171,13 @@ private slots:
     void survivesReopening();
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
+    void damageFoundWhileOpen_data();
+    void damageFoundWhileOpen();
     void unwritable_data();
     void unwritable();
     void fullDiskLosesOnlyThatEquation();
+    void smallDisk_data();
+    void smallDisk();
     void secondProgramHoldingTheFile();
     void twoHistoriesOnOneFile();
     void olderSchemaIsMigrated();
@@ -118,6 +189,7 @@ private slots:
     void exportWritesCsv();
     void exportNeverReplacesUnasked_data();
     void exportNeverReplacesUnasked();
+    void clearRemovesEverything_data();
     void clearRemovesEverything();
     void figuresOverTheRecentAnswers();
     void seriesFigures();
@@ -214,8 +286,10 @@ void TstHistory::damagedFileIsMovedAside_data() {
         const auto series = history.BeginSeries(1, 3);
         for (int i = 0; i < 200; ++i) history.Store(Answer(*series, 1 + i % 4, true));
     }
-    QTest::newRow("cut short")
-        << Contents(source.filePath(QStringLiteral("history.sqlite"))).left(4096 + 100);
+    const QByteArray whole = Contents(source.filePath(QStringLiteral("history.sqlite")));
+    QTest::newRow("cut short") << whole.left(4096 + 100);
+    // Sound header, damaged pages: only a check of the whole file finds them at opening.
+    QTest::newRow("pages overwritten") << Damaged(whole, 4096, 32 * 1024);
 }
 
 void TstHistory::damagedFileIsMovedAside() {
@@ -245,6 +319,66 @@ void TstHistory::damagedFileIsMovedAside() {
     QVERIFY(!second.isEmpty());
     QVERIFY(second != aside);
     QCOMPARE(Contents(aside), bytes);
+}
+
+void TstHistory::damageFoundWhileOpen_data() {
+    QTest::addColumn<qint64>("at");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("reading");  // found by a read of the progress figures, not a store
+    QTest::newRow("header") << qint64{0} << qint64{100} << false;
+    QTest::newRow("pages after the first") << qint64{4096} << qint64{32 * 1024} << false;
+    QTest::newRow("the last page") << qint64{-4096} << qint64{4096} << false;
+    QTest::newRow("pages, found reading") << qint64{4096} << qint64{32 * 1024} << true;
+}
+
+// Damage planted after the file was written and while it is open: the next statement that meets
+// it sets the file aside, and the answer in hand goes into the new file, with its series.
+void TstHistory::damageFoundWhileOpen() {
+    QFETCH(qint64, at);
+    QFETCH(qint64, length);
+    QFETCH(bool, reading);
+    QTemporaryDir folder;
+    THistory history(folder.path());
+    QVERIFY(history.Open());
+    const auto series = history.BeginSeries(400, 3);
+    for (int i = 0; i < 300; ++i) QVERIFY(history.Store(Answer(*series, 1 + i % 4, true)));
+    QSqlQuery own(ConnectionOf(history));
+    QVERIFY(own.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    own.finish();
+    const qint64 size = QFileInfo(history.FilePath()).size();
+    Damage(history.FilePath(), at < 0 ? size + at : at, length);
+    // The pages this connection holds in memory go, as they would in a long run.
+    QVERIFY(own.exec(QStringLiteral("PRAGMA shrink_memory")));
+    own.finish();
+
+    if (reading) {
+        QCOMPARE(history.KindAccuracy()[0].of, 0);  // read from the new file, empty
+    } else {
+        THistoryAnswer last = Answer(*series, 2, false);
+        last.answer = QStringLiteral("the answer in hand");
+        QVERIFY(history.Store(last));
+    }
+    const QString aside = history.TakeMovedAside();
+    QVERIFY2(aside.startsWith(history.FilePath() + QStringLiteral(".corrupt-")),
+             qPrintable(history.TakeProblem()));
+    QVERIFY(QFileInfo(aside).size() >= size);
+    QVERIFY(history.IsWritable());
+    if (!reading) {
+        QCOMPARE(Value(history.FilePath(),
+                       QStringLiteral("SELECT answer || ' ' || count FROM answers JOIN series ON"
+                                      " series.id = answers.series"))
+                     .toString(),
+                 QStringLiteral("the answer in hand 400"));
+    }
+    // The series goes on in the new file, but with only part of its answers it is not scored.
+    QVERIFY(history.Store(Answer(*series, 3, true)));
+    QVERIFY(history.EndSeries(*series, 301));
+    QCOMPARE(Value(history.FilePath(), QStringLiteral("SELECT count(*) FROM series WHERE score IS"
+                                                      " NOT NULL"))
+                 .toInt(),
+             0);
+    QCOMPARE(Value(history.FilePath(), QStringLiteral("PRAGMA quick_check")).toString(),
+             QStringLiteral("ok"));
 }
 
 void TstHistory::unwritable_data() {
@@ -313,6 +447,62 @@ void TstHistory::fullDiskLosesOnlyThatEquation() {
     QVERIFY(cap.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
     QVERIFY(history.Store(Answer(*series, 1, true)));
     QCOMPARE(history.AnswerCount(), stored + 1);
+}
+
+void TstHistory::smallDisk_data() {
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<int>("atStart");  // answers already there when the disk is full at start
+    QTest::newRow("256 KiB free") << qint64{256 * 1024} << -1;
+    QTest::newRow("full before the first opening") << qint64{0} << 0;
+    QTest::newRow("full before opening a history") << qint64{0} << 50;
+}
+
+// A real small disk: the WAL must not take the room the answers need, and a full disk is named
+// as full, at opening too; once there is room again, storing goes on.
+void TstHistory::smallDisk() {
+    QFETCH(qint64, free);
+    QFETCH(int, atStart);
+    const TSmallDisk disk(QStringLiteral("2m"));
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Why()));
+    const QString folder = disk.Path("tarnello");
+    THistory history(folder);
+    if (atStart >= 0) {
+        if (atStart > 0) {
+            THistory earlier(folder);
+            QVERIFY(earlier.Open());
+            const auto series = earlier.BeginSeries(atStart, 3);
+            for (int i = 0; i < atStart; ++i) QVERIFY(earlier.Store(Answer(*series, 1, true)));
+        }
+        disk.LeaveFree(free);
+        QVERIFY(!history.Open());
+        const QString problem = history.TakeProblem();
+        QVERIFY2(problem == QStringLiteral("History is not kept: the disk that holds %1 is full.")
+                                .arg(history.FilePath()),
+                 qPrintable(problem));
+        disk.Free();
+        QVERIFY(history.Open());
+        QVERIFY(history.Store(Answer(*history.BeginSeries(1, 3), 1, true)));
+        return;
+    }
+    QVERIFY(history.Open());
+    const auto series = history.BeginSeries(100000, 3);
+    QVERIFY(history.Store(Answer(*series, 1, true)));
+    disk.LeaveFree(free);
+    int stored = 0;
+    while (stored < 100000 && history.Store(Answer(*series, 1 + stored % 4, stored % 2 == 0))) {
+        ++stored;
+    }
+    const QString problem = history.TakeProblem();
+    QVERIFY2(problem.contains(QStringLiteral("is full")), qPrintable(problem));
+    // Each answer takes about 150 bytes with its index entries: most of the room went to them
+    // (1,703 here), where a WAL of 1,000 pages left room for ten.
+    QVERIFY2(stored > 1000, qPrintable(QString::number(stored)));
+    QCOMPARE(history.AnswerCount(), stored + 1);
+    disk.Free();
+    QVERIFY(history.Store(Answer(*series, 1, true)));
+    QCOMPARE(history.AnswerCount(), stored + 2);
+    QCOMPARE(Value(history.FilePath(), QStringLiteral("PRAGMA quick_check")).toString(),
+             QStringLiteral("ok"));
 }
 
 // sqlite3 in a process of its own holds the write lock, as another Tarnello in mid-write would.
@@ -622,19 +812,57 @@ void TstHistory::exportNeverReplacesUnasked() {
     }
 }
 
+void TstHistory::clearRemovesEverything_data() {
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("the file alone") << false;
+    QTest::newRow("with a damaged copy set aside") << true;
+}
+
+// What Clear promises, on the files themselves: no answer's text in the file, its WAL or its
+// -shm, no free page that could still hold one, and no copy set aside that keeps them.
 void TstHistory::clearRemovesEverything() {
+    QFETCH(bool, setAside);
     QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    const QByteArray typed = "a learner's very own answer";
+    if (setAside) {
+        {
+            THistory earlier(folder.path());
+            QVERIFY(earlier.Open());
+            THistoryAnswer answer = Answer(*earlier.BeginSeries(1, 3), 1, false);
+            answer.answer = QString::fromUtf8(typed);
+            QVERIFY(earlier.Store(answer));
+        }
+        Damage(path, 0, 100);
+    }
     THistory history(folder.path());
     QVERIFY(history.Open());
+    QCOMPARE(history.SetAside().size(), setAside ? 1 : 0);
     const auto series = history.BeginSeries(3, 3);
-    for (int i = 0; i < 50; ++i) QVERIFY(history.Store(Answer(*series, 1 + i % 4, true)));
+    for (int i = 0; i < 300; ++i) {
+        THistoryAnswer answer = Answer(*series, 1 + i % 4, i % 3 == 0);
+        answer.answer = QString::fromUtf8(typed);
+        QVERIFY(history.Store(answer));
+    }
     QVERIFY(history.EndSeries(*series, 3));
+    QVERIFY(Contents(path + QStringLiteral("-wal")).contains(typed));
+
     QVERIFY(history.Clear());
+    QCOMPARE(history.TakeProblem(), QString());
     QCOMPARE(history.AnswerCount(), 0);
     QVERIFY(history.SeriesFigures().empty());
     QCOMPARE(history.KindAccuracy()[0].of, 0);
-    // Gone from the file too, not only from the tables.
-    QVERIFY(!Contents(history.FilePath()).contains("7x - 7"));
+    for (const char* file : {"", "-wal", "-shm"}) {
+        QVERIFY2(!Contents(path + QLatin1String(file)).contains(typed), file);
+    }
+    QSqlQuery own(ConnectionOf(history));
+    QVERIFY(own.exec(QStringLiteral("PRAGMA freelist_count")) && own.next());
+    QCOMPARE(own.value(0).toInt(), 0);
+    own.finish();
+    QCOMPARE(history.SetAside(), QStringList());
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.corrupt-*")}, QDir::Files),
+             QStringList());
+
     QVERIFY(history.Store(Answer(*history.BeginSeries(1, 3), 2, true)));
     QCOMPARE(history.AnswerCount(), 1);
 }

@@ -198,6 +198,21 @@ TEST(SheetTsv, WritesInBlocksWhereNoOneReadsAsItComes) {
     EXPECT_LT(run.writeCalls, Lines / 20) << "write calls for " << Lines << " lines";
 }
 
+// The files written to stdout end as the text sheet does when the reader goes away; with SIGPIPE
+// ignored, quietly with status 1.
+TEST(SheetFileToPipe, EndsTheLongestSeriesWhenTheReaderGoes) {
+    for (const char* option : {"--latex", "--moodle", "--stack"}) {
+        TRunOptions options;
+        options.ignoreSigpipe = true;
+        options.keepLines = 3;
+        const TRun run = RunSheet({"--count", "2147483647", "--seed", "3", option, "-"}, options);
+        EXPECT_TRUE(run.exited) << option;
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_EQ(run.err, "") << option;
+        EXPECT_GE(Lines(run.out).size(), 3U) << option;
+    }
+}
+
 struct TWriteCase {
     const char* name;
     Args args;
@@ -243,6 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"HelpStdoutClosed", {"--help"}, "", {1}, 1, Closed},
         TWriteCase{"WorksheetStdoutClosed", {"--count", "3", "--seed", "1"}, "", {1}, 1, Closed},
         TWriteCase{"TsvStdoutClosed", {"--tsv", "--seed", "1"}, "", {1}, 1, Closed},
+        TWriteCase{"PdfOntoFullDevice", {"--pdf", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{
+            "LatexOntoFullDevice", {"--latex", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{
+            "MoodleOntoFullDevice", {"--moodle", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{"StackStdoutClosed", {"--stack", "-", "--seed", "1"}, "", {1}, 1, Closed},
         TWriteCase{"TsvStdinClosed", {"--tsv", "--count", "1", "--seed", "1"}, "", {0}, 0, ""},
         // Nothing can say why, but the status still does.
         TWriteCase{"BadLevelStderrClosed", {"--level", "4"}, "", {2}, 2, ""}),
