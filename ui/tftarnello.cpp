@@ -403,9 +403,21 @@ void TfTarnello::ShowDiagnosis(const QString& message) {
     const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
     QStringList lines = BrokenText(message.toStdString(), metrics, width);
     if (lines.size() > iDiagnosisLines) {
-        const QString rest = lines.mid(iDiagnosisLines - 1).join(QLatin1Char(' '));
-        lines.resize(iDiagnosisLines - 1);
-        lines << metrics.elidedText(rest, Qt::ElideRight, width);
+        // The first sentence says what went wrong: whole where it fits, what follows after it.
+        const qsizetype end = message.indexOf(QLatin1String(". "));
+        QStringList shown =
+            end < 0 ? QStringList() : BrokenText(message.left(end + 1).toStdString(), metrics, width);
+        QStringList after;
+        if (shown.isEmpty() || shown.size() > iDiagnosisLines) {
+            shown.clear();
+            after = lines;
+        } else {
+            after = BrokenText(message.mid(end + 2).toStdString(), metrics, width);
+        }
+        while (shown.size() < iDiagnosisLines - 1 && after.size() > 1) shown << after.takeFirst();
+        if (shown.size() < iDiagnosisLines)
+            shown << metrics.elidedText(after.join(QLatin1Char(' ')), Qt::ElideRight, width);
+        lines = shown;
     }
     laDiagnosis->setText(lines.join(QLatin1Char('\n')));
     laDiagnosis->setToolTip(message);
