@@ -667,7 +667,14 @@ void TfTarnello::mHelpHintClick(QObject*) {
     for (int i = 0; i < taken; ++i) {
         shown.push_back(Translated(hints[static_cast<std::size_t>(i)]).toStdString());
     }
-    fHints->ShowHints(shown);
+    TKeepClear keep;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{
+             ui->rbSolOne, ui->rbSolTwo, ui->edSolNone, ui->edAnswer1, ui->edAnswer21,
+             ui->edAnswer22, ui->edEval, ui->btStart, ui->btSolve, ui->sbStatus}) {
+        keep.always |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    keep.rather = QRect(ui->edEquation->mapToGlobal(QPoint(0, 0)), ui->edEquation->size());
+    fHints->ShowHints(shown, keep);
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }
