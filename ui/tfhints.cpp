@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "accessibility.hpp"
 #include "brokentext.hpp"
 #include "ui_tfhints.h"
 
@@ -52,9 +53,11 @@ void TfHints::ShowHints(const std::vector<std::string>& hints) {
             metrics.horizontalAdvance(u' '),
         u' ');
     QStringList lines;
+    QStringList whole;
     int number = 0;
     for (const std::string& hint : hints) {
         const QString first = QStringLiteral("%1. ").arg(++number);
+        whole << first + QString::fromStdString(hint);
         const QStringList broken =
             BrokenText(hint, metrics, HintsWidth - metrics.horizontalAdvance(hanging));
         for (qsizetype i = 0; i < broken.size(); ++i) {
@@ -62,6 +65,7 @@ void TfHints::ShowHints(const std::vector<std::string>& hints) {
         }
     }
     ui->laHints->setText(lines.join(QLatin1Char('\n')));
+    NameSpoken(ui->laHints, whole, QStringLiteral("Hints"));
     adjustSize();
 
     // Shown first: only a shown window knows the size of its frame.
