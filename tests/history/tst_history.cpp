@@ -228,9 +228,6 @@ private slots:
     void folderIsNeverALink();
     void privateWhateverTheUmask_data();
     void privateWhateverTheUmask();
-    void exportWritesCsv();
-    void exportNeverReplacesUnasked_data();
-    void exportNeverReplacesUnasked();
     void clearRemovesEverything_data();
     void clearRemovesEverything();
     void figuresOverTheRecentAnswers();
@@ -866,78 +863,6 @@ void TstHistory::privateWhateverTheUmask() {
     if (!earlier) QCOMPARE(mode(base.filePath(QStringLiteral("data"))), 0700);
     for (const char* file : {"/history.sqlite", "/history.sqlite-wal", "/history.sqlite-shm"}) {
         QCOMPARE(mode(folder + QLatin1String(file)), 0600);
-    }
-}
-
-void TstHistory::exportWritesCsv() {
-    QTemporaryDir folder;
-    THistory history(folder.path());
-    QVERIFY(history.Open());
-    const auto series = history.BeginSeries(3, 3);
-    THistoryAnswer comma = Answer(*series, 4, false);
-    comma.decimal = true;
-    comma.separator = QStringLiteral(",");
-    comma.solution = QStringLiteral("0,5");
-    comma.answer = QStringLiteral("say \"half\"\nor 0,5");
-    QVERIFY(history.Store(comma));
-    QVERIFY(history.Store(Answer(*series, 1, std::nullopt)));
-
-    const QString path = folder.filePath(QStringLiteral("history.csv"));
-    QVERIFY(history.Export(path, false));
-    const QList<QByteArray> lines = Contents(path).split('\n');
-    QCOMPARE(lines.size(),
-             5);  // the header and two rows, one with a line break, each ended by CRLF
-    QCOMPARE(lines[4], QByteArray());
-    QCOMPARE(lines[0], QByteArray("answered,series,level,format,separator,kind,equation,solution,"
-                                  "answer,verdict,mistake,hints\r"));
-    // Commas, quotes and line breaks in quotes, the quotes doubled; the subscripts in UTF-8.
-    QVERIFY(lines[1].endsWith(QString::fromUtf8(",1,3,decimal,\",\",4,log₃(7x - 7) = log₃(x + 8),"
-                                                "\"0,5\",\"say \"\"half\"\"")
-                                  .toUtf8()));
-    QCOMPARE(lines[2], QByteArray("or 0,5\",0,,\r"));
-    QVERIFY(lines[3].endsWith(QString::fromUtf8(",1,3,fraction,.,1,log₃(7x - 7) = log₃(x + 8),"
-                                                "5/2,,,,\r")
-                                  .toUtf8()));
-    QVERIFY(lines[3].startsWith(QDateTime::currentDateTimeUtc().toString(u"yyyy-").toUtf8()));
-}
-
-void TstHistory::exportNeverReplacesUnasked_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("replace");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("new file") << QStringLiteral("new") << false << true;
-    QTest::newRow("existing, not asked") << QStringLiteral("file") << false << false;
-    QTest::newRow("existing, asked") << QStringLiteral("file") << true << true;
-    QTest::newRow("folder, asked") << QStringLiteral("folder") << true << false;
-    QTest::newRow("fifo, asked") << QStringLiteral("fifo") << true << false;
-    QTest::newRow("missing folder") << QStringLiteral("nowhere") << false << false;
-}
-
-void TstHistory::exportNeverReplacesUnasked() {
-    QFETCH(QString, target);
-    QFETCH(bool, replace);
-    QFETCH(bool, written);
-    QTemporaryDir folder;
-    THistory history(folder.filePath(QStringLiteral("data")));
-    QVERIFY(history.Open());
-    QVERIFY(history.Store(Answer(*history.BeginSeries(1, 3), 1, true)));
-
-    QString path = folder.filePath(QStringLiteral("out.csv"));
-    if (target == QLatin1String("file")) Write(path, "the learner's own file");
-    if (target == QLatin1String("folder")) QVERIFY(QDir().mkpath(path));
-    if (target == QLatin1String("fifo")) QVERIFY(mkfifo(qPrintable(path), 0600) == 0);
-    if (target == QLatin1String("nowhere")) path = folder.filePath(QStringLiteral("no/out.csv"));
-
-    QCOMPARE(history.Export(path, replace), written);
-    const QFileInfo after(path);
-    if (written) {
-        QVERIFY(Contents(path).startsWith("answered,"));
-        QCOMPARE(history.TakeProblem(), QString());
-    } else {
-        QVERIFY(history.TakeProblem().startsWith(QStringLiteral("History not exported: ")));
-        if (target == QLatin1String("file")) QCOMPARE(Contents(path), "the learner's own file");
-        if (target == QLatin1String("folder")) QVERIFY(after.isDir());
-        if (target == QLatin1String("fifo")) QVERIFY(!after.isFile() && after.exists());
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "tarnello/engine.hpp"
 #include "tftarnello.hpp"
@@ -167,6 +170,30 @@ private slots:
         QCOMPARE(rows[2].mid(7), QStringList({"NULL", "NULL", "NULL", "0"}));
         QCOMPARE(Rows(QStringLiteral("SELECT count, level, score, ended IS NOT NULL FROM series")),
                  QList<QStringList>({{"3", "3", "1", "1"}}));
+    }
+
+    // What is pasted stays in the box as it is, and is judged as it is; what is kept of it shows
+    // each line break, tab and direction control as its code.
+    void pastedControlsAreKeptAsCodes_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("tab") << QStringLiteral("5\t2") << QStringLiteral("5<U+0009>2");
+        QTest::newRow("line break")
+            << QStringLiteral("5/2\r\n") << QStringLiteral("5/2<U+000D><U+000A>");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202E2/5") << QStringLiteral("<U+202E>2/5");
+        QTest::newRow("plain") << QStringLiteral("-8/15") << QStringLiteral("-8/15");
+    }
+
+    void pastedControlsAreKeptAsCodes() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        Open();
+        Start(1);
+        edAnswer1->insert(pasted);
+        QCOMPARE(edAnswer1->text(), pasted);
+        btSolve->click();
+        QCOMPARE(Rows(QStringLiteral("SELECT answer FROM answers")), QList<QStringList>({{kept}}));
     }
 
     void keepHistoryOff() {
@@ -411,29 +438,80 @@ private slots:
         Start(1);
         btSolve->click();
         const QString path = data->filePath(QStringLiteral("answers.csv"));
-        QString told;
+        // The information that follows comes once the export has run, off the window's thread.
+        std::optional<TModalWatch> told;
         const TModalWatch files([&](QDialog* shown) {
             auto* chooser = qobject_cast<QFileDialog*>(shown);
             QVERIFY(chooser != nullptr);
             QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptSave);
             chooser->selectFile(path);
-            // The information that follows opens inside this dialog's event loop.
-            QTimer::singleShot(0, [&told] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    told = box->text();
-                    box->done(QMessageBox::Ok);
-                }
-            });
+            told.emplace();
             shown->accept();  // through QDialog, where accept is public
         });
         Item("mFileExport")->trigger();
-        QTRY_COMPARE(told, QStringLiteral("The history is in %1.").arg(path));
+        QVERIFY(told);
+        QTRY_COMPARE(told->text, QStringLiteral("The history is in %1.").arg(path));
         QFile csv(path);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = csv.readAll().split('\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith("answered,series,level,"));
         QVERIFY(lines[1].endsWith(",?,0,unanswered,0\r"));
+    }
+
+    // A long export shows its progress over a window that keeps drawing; Cancel leaves no file
+    // and nothing to tell.
+    void exportCancelledFromItsProgress() {
+        {
+            THistory history;
+            QVERIFY(history.Open());
+        }
+        // Two million answers, so that the export outlasts the moment before its dialog shows.
+        QProcess sqlite3;
+        sqlite3.start(
+            QStandardPaths::findExecutable(QStringLiteral("sqlite3")),
+            {THistory().FilePath(),
+             QStringLiteral("INSERT INTO series (id, started, count, level) VALUES (1, 'x', 1, 3);"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                            " WHERE i < 2000000) INSERT INTO answers (answered, series, level,"
+                            " format, separator, kind, equation, solution, answer, verdict)"
+                            " SELECT '2026-12-01T10:00:00.000Z', 1, 3, 'fraction', '.', 1,"
+                            " 'log₂(4x + 1) = 3', '7/4', '=1+1', 0 FROM n;")});
+        QVERIFY(sqlite3.waitForFinished(60000));
+        QCOMPARE(sqlite3.exitCode(), 0);
+        Open();
+        const QString out = data->filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const QString path = QDir(out).filePath(QStringLiteral("answers.csv"));
+        std::optional<TModalWatch> progress;
+        std::optional<TModalWatch> afterwards;
+        QString label;
+        const TModalWatch files([&](QDialog* shown) {
+            qobject_cast<QFileDialog*>(shown)->selectFile(path);
+            progress.emplace([&](QDialog* bar) {
+                auto* dialog = qobject_cast<QProgressDialog*>(bar);
+                QVERIFY(dialog != nullptr);
+                QCOMPARE(dialog->objectName(), QStringLiteral("dlgExportProgress"));
+                // The bar moves while the rows are written on the export's own thread.
+                QTRY_VERIFY(dialog->value() > 0);
+                QVERIFY(dialog->value() < dialog->maximum());
+                auto* cancel = dialog->findChild<QPushButton*>();
+                QVERIFY(cancel != nullptr);
+                cancel->click();
+                label = dialog->labelText();
+                afterwards.emplace();
+            });
+            shown->accept();
+        });
+        Item("mFileExport")->trigger();
+        QVERIFY(progress && progress->seen);
+        QCOMPARE(progress->title, QStringLiteral("Export history"));
+        QCOMPARE(label, QStringLiteral("Cancelling…"));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(afterwards);
+        QTest::qWait(50);
+        QVERIFY(!afterwards->seen);
     }
 
     void progressFromTheMenu() {
