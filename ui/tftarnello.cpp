@@ -658,7 +658,14 @@ void TfTarnello::mHelpWorkedClick(QObject*) {
 void TfTarnello::mHelpHintClick(QObject*) {
     const std::array<std::string, 3> hints = Hints(eqShown);
     const int taken = series.Hinted(static_cast<int>(hints.size()));
-    fHints->ShowHints({hints.begin(), hints.begin() + taken});
+    TKeepClear keep;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{
+             ui->rbSolOne, ui->rbSolTwo, ui->edSolNone, ui->edAnswer1, ui->edAnswer21,
+             ui->edAnswer22, ui->edEval, ui->btStart, ui->btSolve, ui->sbStatus}) {
+        keep.always |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    keep.rather = QRect(ui->edEquation->mapToGlobal(QPoint(0, 0)), ui->edEquation->size());
+    fHints->ShowHints({hints.begin(), hints.begin() + taken}, keep);
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }
