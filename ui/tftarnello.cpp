@@ -403,9 +403,22 @@ void TfTarnello::ShowDiagnosis(const QString& message) {
     const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
     QStringList lines = BrokenText(message.toStdString(), metrics, width);
     if (lines.size() > iDiagnosisLines) {
-        const QString rest = lines.mid(iDiagnosisLines - 1).join(QLatin1Char(' '));
-        lines.resize(iDiagnosisLines - 1);
-        lines << metrics.elidedText(rest, Qt::ElideRight, width);
+        // The first sentence says what went wrong: whole where it fits, what follows after it.
+        const qsizetype end = message.indexOf(QLatin1String(". "));
+        QStringList shown = end < 0
+                                ? QStringList()
+                                : BrokenText(message.left(end + 1).toStdString(), metrics, width);
+        QStringList after;
+        if (shown.isEmpty() || shown.size() > iDiagnosisLines) {
+            shown.clear();
+            after = lines;
+        } else {
+            after = BrokenText(message.mid(end + 2).toStdString(), metrics, width);
+        }
+        while (shown.size() < iDiagnosisLines - 1 && after.size() > 1) shown << after.takeFirst();
+        if (shown.size() < iDiagnosisLines)
+            shown << metrics.elidedText(after.join(QLatin1Char(' ')), Qt::ElideRight, width);
+        lines = shown;
     }
     laDiagnosis->setText(lines.join(QLatin1Char('\n')));
     laDiagnosis->setToolTip(message);
@@ -640,16 +653,31 @@ void TfTarnello::mFileReviewClick(QObject*) {
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
     const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
-    TfWorked dialog(Translated(diagnosis.message).toStdString(), WorkedSolution(eqShown, sWritten),
+    std::vector<std::string> steps;
+    for (const TMessage& step : WorkedSteps(eqShown, sWritten)) {
+        steps.push_back(Translated(step).toStdString());
+    }
+    TfWorked dialog(Translated(diagnosis.message).toStdString(), steps,
                     Translated(diagnosis.note).toStdString(), this);
     dialog.exec();
 }
 
 // Each press adds the next hint; once all are out it only brings the panel back.
 void TfTarnello::mHelpHintClick(QObject*) {
-    const std::array<std::string, 3> hints = Hints(eqShown);
+    const std::array<TMessage, 3> hints = HintMessages(eqShown);
     const int taken = series.Hinted(static_cast<int>(hints.size()));
-    fHints->ShowHints({hints.begin(), hints.begin() + taken});
+    std::vector<std::string> shown;
+    for (int i = 0; i < taken; ++i) {
+        shown.push_back(Translated(hints[static_cast<std::size_t>(i)]).toStdString());
+    }
+    TKeepClear keep;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{
+             ui->rbSolOne, ui->rbSolTwo, ui->edSolNone, ui->edAnswer1, ui->edAnswer21,
+             ui->edAnswer22, ui->edEval, ui->btStart, ui->btSolve, ui->sbStatus}) {
+        keep.always |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    keep.rather = QRect(ui->edEquation->mapToGlobal(QPoint(0, 0)), ui->edEquation->size());
+    fHints->ShowHints(shown, keep);
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }
