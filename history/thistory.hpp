@@ -116,10 +116,6 @@ public:
     // The damaged copies set aside beside the file, oldest first.
     [[nodiscard]] QStringList SetAside() const;
 
-    // Writes every answer as CSV (RFC 4180, UTF-8, a header row) to path. An existing file is
-    // replaced only when replace is set, and never when it is not a regular file.
-    bool Export(const QString& path, bool replace);
-
     [[nodiscard]] std::int64_t AnswerCount();
     // The last finished series, oldest first.
     [[nodiscard]] std::vector<TSeriesFigure> SeriesFigures(int last = 100);

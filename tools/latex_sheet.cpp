@@ -16,14 +16,18 @@ namespace tarnello_sheet {
 
 namespace {
 
+// A text marked with QT_TRANSLATE_NOOP("Sheet", ...), in the tool's language.
 std::string Tr(const char* text) {
     return QCoreApplication::translate("Sheet", text).toStdString();
 }
 
 std::string Preamble(const TSheet& sheet) {
-    return "% " + Tr("Tarnello worksheet") + ": " + Description(sheet) + "\n% " +
-           Tr("pdflatex prints it with each solution. Without the line \\printanswers each "
-              "solution leaves room to work instead: the learners' sheets.") +
+    return "% " + Tr(QT_TRANSLATE_NOOP("Sheet", "Tarnello worksheet")) + ": " + Description(sheet) +
+           "\n% " +
+           Tr(QT_TRANSLATE_NOOP(
+               "Sheet",
+               "pdflatex prints it with each solution. Without the line \\printanswers each "
+               "solution leaves room to work instead: the learners' sheets.")) +
            "\n\\documentclass[a4paper,11pt]{exam}\n"
            "\\usepackage[utf8]{inputenc}\n"
            "\\usepackage{amsmath}\n"
@@ -36,17 +40,18 @@ std::string Preamble(const TSheet& sheet) {
 
 // One sheet: its footer, title, name line and questions, each with its solution.
 bool Sheet(QIODevice& out, const TSheet& sheet, const std::string& learner) {
-    std::string footer =
-        Tr("Tarnello worksheet") + ", " + Tr("seed") + " " + std::to_string(sheet.seed);
+    std::string footer = QCoreApplication::translate("Sheet", "Tarnello worksheet, seed %1")
+                             .arg(sheet.seed)
+                             .toStdString();
     if (!learner.empty()) footer += ", " + learner;
     std::string description = Description(sheet);
     description[0] = static_cast<char>(description[0] - 'a' + 'A');
     std::string text = "\\footer{" + LatexText(footer) + "}{}{\\thepage}\n\\section*{" +
-                       LatexText(Tr("Tarnello worksheet")) + "}\n" + LatexText(description) +
-                       "\\par\n";
+                       LatexText(Tr(QT_TRANSLATE_NOOP("Sheet", "Tarnello worksheet"))) + "}\n" +
+                       LatexText(description) + "\\par\n";
     if (!learner.empty()) text += LatexText(learner) + "\\par\n";
-    text += "\\bigskip\\noindent " + LatexText(Tr("Name:")) + "\\enspace\\hrulefill\\quad " +
-            LatexText(Tr("Date:")) +
+    text += "\\bigskip\\noindent " + LatexText(Tr(QT_TRANSLATE_NOOP("Sheet", "Name:"))) +
+            "\\enspace\\hrulefill\\quad " + LatexText(Tr(QT_TRANSLATE_NOOP("Sheet", "Date:"))) +
             "\\enspace\\makebox[0.25\\textwidth]{\\hrulefill}\n"
             "\\begin{questions}\n";
     if (out.write(text.data(), static_cast<qint64>(text.size())) < 0) return false;

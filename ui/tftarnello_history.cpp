@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "terrordialog.hpp"
+#include "texportrun.hpp"
 #include "tftarnello.hpp"
 #include "tprogressplugin.hpp"
 #include "ui_tftarnello.h"
@@ -83,9 +84,14 @@ void TfTarnello::mFileExportClick(QObject*) {
         this, tr("Export history"), QDir::home().filePath(QStringLiteral("tarnello-history.csv")),
         tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    if (history.History().Export(path, QFileInfo::exists(path))) {
+    const TExportResult result =
+        RunExport(this, history.History().FilePath(), path, QFileInfo::exists(path));
+    if (result.outcome == TExportOutcome::Written) {
         QMessageBox::information(this, tr("Export history"),
                                  tr("The history is in %1.").arg(QDir::toNativeSeparators(path)));
+    } else if (result.outcome == TExportOutcome::Failed) {
+        // About the export alone: the series, if one is under way, was never touched.
+        QMessageBox::warning(this, tr("Export history"), result.problem);
     }
     TellHistory();
 }

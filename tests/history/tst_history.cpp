@@ -2,6 +2,7 @@
 // how it keeps going when the file or the disk fails it.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -139,12 +140,50 @@ public:
         }
     }
     void Free() const { QFile::remove(Path("filler")); }
+    [[nodiscard]] bool ReadOnly() const {
+        QProcess remount;
+        remount.start(QStringLiteral("mount"),
+                      {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir.path()});
+        return remount.waitForFinished() && remount.exitCode() == 0;
+    }
 
 private:
     QTemporaryDir dir;
     bool mounted = false;
     QString why;
 };
+
+// Runs check as an unprivileged user (nobody, when the test runs as root, for whom no mode bit
+// is in the way) in a child process, and gives back what it returned.
+QString AsUser(const QString& owned, const std::function<QString()>& check) {
+    if (geteuid() != 0) return check();
+    constexpr uid_t nobody = 65534;
+    QProcess chown;
+    chown.start(QStringLiteral("chown"),
+                {QStringLiteral("-R"), QStringLiteral("65534:65534"), owned});
+    if (!chown.waitForFinished() || chown.exitCode() != 0) return QStringLiteral("chown failed");
+    int pipe[2];
+    if (::pipe(pipe) != 0) return QStringLiteral("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        QString result = QStringLiteral("setuid failed");
+        if (setgid(nobody) == 0 && setuid(nobody) == 0) result = check();
+        const QByteArray bytes = result.toUtf8();
+        if (::write(pipe[1], bytes.constData(), static_cast<size_t>(bytes.size())) < 0) _exit(2);
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, got);
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return QString::fromUtf8(bytes);
+}
 
 QString Sqlite3() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
@@ -175,6 +214,9 @@ private slots:
     void damageFoundWhileOpen();
     void unwritable_data();
     void unwritable();
+    void readOnlyIsStillRead_data();
+    void readOnlyIsStillRead();
+    void readOnlyFileRecovers();
     void fullDiskLosesOnlyThatEquation();
     void smallDisk_data();
     void smallDisk();
@@ -186,9 +228,6 @@ private slots:
     void folderIsNeverALink();
     void privateWhateverTheUmask_data();
     void privateWhateverTheUmask();
-    void exportWritesCsv();
-    void exportNeverReplacesUnasked_data();
-    void exportNeverReplacesUnasked();
     void clearRemovesEverything_data();
     void clearRemovesEverything();
     void figuresOverTheRecentAnswers();
@@ -414,6 +453,93 @@ void TstHistory::unwritable() {
     QVERIFY(!history.Store(Answer(1, 1, true)));
     QCOMPARE(history.TakeMovedAside(), QString());
     if (setUp == QLatin1String("mode")) chmod(qPrintable(folder), 0700);
+}
+
+void TstHistory::readOnlyIsStillRead_data() {
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("read-only folder")
+        << QStringLiteral("folder") << QStringLiteral("History is not kept: %1 cannot be written.");
+    QTest::newRow("newer schema")
+        << QStringLiteral("newer")
+        << QStringLiteral(
+               "History is not kept: %1 was written by a newer Tarnello; it is read, never "
+               "written.");
+}
+
+// A history that cannot be written is still read, for the progress window and Export, and the
+// message names what is in the way.
+void TstHistory::readOnlyIsStillRead() {
+    QFETCH(QString, setUp);
+    QFETCH(QString, told);
+    const TSmallDisk disk(QStringLiteral("1m"));
+    if (setUp == QLatin1String("folder") && !disk.Mounted()) QSKIP(qPrintable(disk.Why()));
+    QTemporaryDir base;
+    const QString folder =
+        disk.Mounted() ? disk.Path("tarnello") : base.filePath(QStringLiteral("tarnello"));
+    {
+        THistory earlier(folder);
+        QVERIFY(earlier.Open());
+        const auto series = earlier.BeginSeries(5, 2);
+        for (int i = 0; i < 5; ++i) QVERIFY(earlier.Store(Answer(*series, 1 + i % 2, i < 3, 2)));
+        QVERIFY(earlier.EndSeries(*series, 3));
+    }
+    const QString path = folder + QStringLiteral("/history.sqlite");
+    if (setUp == QLatin1String("newer")) {
+        QProcess make;
+        make.start(Sqlite3(), {path, QStringLiteral("PRAGMA user_version = 9;")});
+        QVERIFY(make.waitForFinished());
+        QCOMPARE(make.exitCode(), 0);
+    } else {
+        QVERIFY(disk.ReadOnly());
+    }
+    const QByteArray before = Contents(path);
+
+    THistory history(folder);
+    QVERIFY(!history.Open());
+    QVERIFY(history.IsOpen());
+    QVERIFY(!history.IsWritable());
+    QCOMPARE(history.TakeProblem(), told.arg(setUp == QLatin1String("folder") ? folder : path));
+    QCOMPARE(history.AnswerCount(), 5);
+    QCOMPARE(history.LevelAccuracy()[1].right, 3);
+    QCOMPARE(history.SeriesFigures().size(), std::size_t{1});
+    QVERIFY(!history.BeginSeries(1, 3));
+    QVERIFY(!history.Clear());
+    QCOMPARE(history.TakeProblem(), QString());
+    history.Close();
+    QCOMPARE(Contents(path), before);
+}
+
+// A run on a file made read-only leaves journals of its mode behind; once the file is writable
+// again the history is written again, and while it was not the message named the file itself.
+void TstHistory::readOnlyFileRecovers() {
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("tarnello"));
+    {
+        THistory earlier(folder);
+        QVERIFY(earlier.Open());
+        QVERIFY(earlier.Store(Answer(*earlier.BeginSeries(1, 3), 1, true)));
+    }
+    const QString path = folder + QStringLiteral("/history.sqlite");
+    const QString outcome = AsUser(base.path(), [&] {
+        QStringList seen;
+        chmod(qPrintable(path), 0444);
+        {
+            THistory history(folder);
+            seen << QString::number(history.Open()) << QString::number(history.IsOpen())
+                 << history.TakeProblem() << QString::number(history.AnswerCount());
+        }
+        chmod(qPrintable(path), 0644);
+        THistory history(folder);
+        const bool opened = history.Open();
+        const auto series = history.BeginSeries(1, 3);
+        seen << QString::number(opened)
+             << QString::number(series && history.Store(Answer(*series, 2, true)))
+             << history.TakeProblem() << QString::number(history.AnswerCount());
+        return seen.join(QLatin1Char('|'));
+    });
+    QCOMPARE(outcome,
+             QStringLiteral("0|1|History is not kept: %1 cannot be written.|1|1|1||2").arg(path));
 }
 
 // max_page_count caps the file as a full disk would; SQLite answers with the same error.
@@ -737,78 +863,6 @@ void TstHistory::privateWhateverTheUmask() {
     if (!earlier) QCOMPARE(mode(base.filePath(QStringLiteral("data"))), 0700);
     for (const char* file : {"/history.sqlite", "/history.sqlite-wal", "/history.sqlite-shm"}) {
         QCOMPARE(mode(folder + QLatin1String(file)), 0600);
-    }
-}
-
-void TstHistory::exportWritesCsv() {
-    QTemporaryDir folder;
-    THistory history(folder.path());
-    QVERIFY(history.Open());
-    const auto series = history.BeginSeries(3, 3);
-    THistoryAnswer comma = Answer(*series, 4, false);
-    comma.decimal = true;
-    comma.separator = QStringLiteral(",");
-    comma.solution = QStringLiteral("0,5");
-    comma.answer = QStringLiteral("say \"half\"\nor 0,5");
-    QVERIFY(history.Store(comma));
-    QVERIFY(history.Store(Answer(*series, 1, std::nullopt)));
-
-    const QString path = folder.filePath(QStringLiteral("history.csv"));
-    QVERIFY(history.Export(path, false));
-    const QList<QByteArray> lines = Contents(path).split('\n');
-    QCOMPARE(lines.size(),
-             5);  // the header and two rows, one with a line break, each ended by CRLF
-    QCOMPARE(lines[4], QByteArray());
-    QCOMPARE(lines[0], QByteArray("answered,series,level,format,separator,kind,equation,solution,"
-                                  "answer,verdict,mistake,hints\r"));
-    // Commas, quotes and line breaks in quotes, the quotes doubled; the subscripts in UTF-8.
-    QVERIFY(lines[1].endsWith(QString::fromUtf8(",1,3,decimal,\",\",4,log₃(7x - 7) = log₃(x + 8),"
-                                                "\"0,5\",\"say \"\"half\"\"")
-                                  .toUtf8()));
-    QCOMPARE(lines[2], QByteArray("or 0,5\",0,,\r"));
-    QVERIFY(lines[3].endsWith(QString::fromUtf8(",1,3,fraction,.,1,log₃(7x - 7) = log₃(x + 8),"
-                                                "5/2,,,,\r")
-                                  .toUtf8()));
-    QVERIFY(lines[3].startsWith(QDateTime::currentDateTimeUtc().toString(u"yyyy-").toUtf8()));
-}
-
-void TstHistory::exportNeverReplacesUnasked_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("replace");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("new file") << QStringLiteral("new") << false << true;
-    QTest::newRow("existing, not asked") << QStringLiteral("file") << false << false;
-    QTest::newRow("existing, asked") << QStringLiteral("file") << true << true;
-    QTest::newRow("folder, asked") << QStringLiteral("folder") << true << false;
-    QTest::newRow("fifo, asked") << QStringLiteral("fifo") << true << false;
-    QTest::newRow("missing folder") << QStringLiteral("nowhere") << false << false;
-}
-
-void TstHistory::exportNeverReplacesUnasked() {
-    QFETCH(QString, target);
-    QFETCH(bool, replace);
-    QFETCH(bool, written);
-    QTemporaryDir folder;
-    THistory history(folder.filePath(QStringLiteral("data")));
-    QVERIFY(history.Open());
-    QVERIFY(history.Store(Answer(*history.BeginSeries(1, 3), 1, true)));
-
-    QString path = folder.filePath(QStringLiteral("out.csv"));
-    if (target == QLatin1String("file")) Write(path, "the learner's own file");
-    if (target == QLatin1String("folder")) QVERIFY(QDir().mkpath(path));
-    if (target == QLatin1String("fifo")) QVERIFY(mkfifo(qPrintable(path), 0600) == 0);
-    if (target == QLatin1String("nowhere")) path = folder.filePath(QStringLiteral("no/out.csv"));
-
-    QCOMPARE(history.Export(path, replace), written);
-    const QFileInfo after(path);
-    if (written) {
-        QVERIFY(Contents(path).startsWith("answered,"));
-        QCOMPARE(history.TakeProblem(), QString());
-    } else {
-        QVERIFY(history.TakeProblem().startsWith(QStringLiteral("History not exported: ")));
-        if (target == QLatin1String("file")) QCOMPARE(Contents(path), "the learner's own file");
-        if (target == QLatin1String("folder")) QVERIFY(after.isDir());
-        if (target == QLatin1String("fifo")) QVERIFY(!after.isFile() && after.exists());
     }
 }
 
