@@ -122,6 +122,7 @@ private slots:
     void target();
     void history_data();
     void history();
+    void damagedHistoryIsReadAroundTheDamage();
     void cancelLeavesNothing_data();
     void cancelLeavesNothing();
     void visibleControls_data();
@@ -253,6 +254,8 @@ void TstExport::history_data() {
         << QStringLiteral("garbage") << QStringLiteral("%1 is damaged.");
     QTest::newRow("a link") << QStringLiteral("link")
                             << QStringLiteral("%1 is not a history file.");
+    QTest::newRow("another program's")
+        << QStringLiteral("foreign") << QStringLiteral("%1 belongs to another program.");
 }
 
 void TstExport::history() {
@@ -261,6 +264,15 @@ void TstExport::history() {
     QTemporaryDir folder;
     const QString database = folder.filePath(QStringLiteral("history.sqlite"));
     if (file == QLatin1String("garbage")) Write(database, QByteArray(8192, 'x'));
+    if (file == QLatin1String("foreign")) {
+        QProcess make;
+        make.start(Program("sqlite3"),
+                   {database, QStringLiteral("PRAGMA application_id = 42; CREATE TABLE answers"
+                                             " (id INTEGER PRIMARY KEY, answered TEXT);"
+                                             " INSERT INTO answers VALUES (1, 'theirs');")});
+        QVERIFY(make.waitForFinished());
+        QCOMPARE(make.exitCode(), 0);
+    }
     if (file == QLatin1String("link")) {
         THistory other(folder.filePath(QStringLiteral("other")));
         QVERIFY(other.Open());
@@ -274,6 +286,48 @@ void TstExport::history() {
                  (told.contains(QLatin1String("%1")) ? told.arg(QDir::toNativeSeparators(database))
                                                      : told));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// A page of answers damaged on the disk: the rows before it and after it are exported, and the
+// message says what is missing.
+void TstExport::damagedHistoryIsReadAroundTheDamage() {
+    constexpr int answers = 3000;
+    QTemporaryDir folder;
+    QString database;
+    {
+        THistory history(folder.filePath(QStringLiteral("data")));
+        QVERIFY(history.Open());
+        database = history.FilePath();
+        const auto series = history.BeginSeries(answers, 3);
+        for (int i = 1; i <= answers; ++i) {
+            QVERIFY(history.Store(
+                Answer(*series, QStringLiteral("typed %1.").arg(i), QStringLiteral("5/2"))));
+        }
+    }
+    QFile file(database);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qsizetype middle = file.readAll().indexOf("typed 1500.");
+    QVERIFY(middle > 0);
+    constexpr qsizetype page = 4096;
+    QVERIFY(file.seek(middle / page * page));
+    file.write(QByteArray(page, '\xff'));
+    file.close();
+
+    const QString path = folder.filePath(QStringLiteral("out.csv"));
+    const TExportResult result = ExportHistory(database, path, false);
+    QCOMPARE(result.outcome, TExportOutcome::Written);
+    QVERIFY2(result.rows > answers * 9 / 10 && result.rows < answers,
+             qPrintable(QString::number(result.rows)));
+    QCOMPARE(result.problem,
+             QStringLiteral("%1 is damaged: the answers in its damaged part could not be read. The "
+                            "%2 that could are in the export.")
+                 .arg(QDir::toNativeSeparators(database))
+                 .arg(result.rows));
+    const QByteArray csv = Contents(path);
+    QCOMPARE(csv.count("\r\n"), result.rows + 1);
+    QVERIFY(csv.contains(",typed 1.,"));
+    QVERIFY(!csv.contains(",typed 1500.,"));
+    QVERIFY(csv.contains(",typed 3000.,"));
 }
 
 void TstExport::cancelLeavesNothing_data() {
