@@ -444,6 +444,8 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         if (step != SQLITE_ROW) {
             damaged = true;
             step = Seek(reader.statement, last + 1);
+            // Damage as far as any answer could lie: the rest cannot be read.
+            if (Damage(step)) step = SQLITE_DONE;
             continue;
         }
         last = sqlite3_column_int64(reader.statement, 0);
