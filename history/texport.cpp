@@ -206,6 +206,21 @@ QString TargetProblem(const QString& path, bool replace) {
     return {};
 }
 
+// Writes all of bytes to the descriptor itself, so that a full disk is known by its errno; 0 when
+// written.
+int WriteAll(int descriptor, const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, at, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : ENOSPC;
+        at += written;
+        left -= written;
+    }
+    return 0;
+}
+
 QString WriteProblem(const QString& path, const QFileDevice& file) {
     if (file.error() == QFileDevice::ResourceError) return SystemProblem(path, ENOSPC);
     return Told(QT_TRANSLATE_NOOP("TExport", "History not exported: %1 cannot be written (%2)."),
@@ -460,8 +475,8 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         csv.append("\r\n");
         ++rows;
         if (csv.size() >= Block) {
-            if (file.write(csv) != csv.size()) {
-                result.problem = WriteProblem(path, file);
+            if (const int error = WriteAll(file.handle(), csv)) {
+                result.problem = SystemProblem(path, error);
                 return result;
             }
             csv.clear();
@@ -488,8 +503,8 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         return result;
     }
     // On the disk before it takes the name, so that a crash never leaves an empty file there.
-    if (file.write(csv) != csv.size() || !file.flush()) {
-        result.problem = WriteProblem(path, file);
+    if (const int error = WriteAll(file.handle(), csv)) {
+        result.problem = SystemProblem(path, error);
         return result;
     }
     if (::fsync(file.handle()) != 0) {
