@@ -405,8 +405,9 @@ void TfTarnello::ShowDiagnosis(const QString& message) {
     if (lines.size() > iDiagnosisLines) {
         // The first sentence says what went wrong: whole where it fits, what follows after it.
         const qsizetype end = message.indexOf(QLatin1String(". "));
-        QStringList shown =
-            end < 0 ? QStringList() : BrokenText(message.left(end + 1).toStdString(), metrics, width);
+        QStringList shown = end < 0
+                                ? QStringList()
+                                : BrokenText(message.left(end + 1).toStdString(), metrics, width);
         QStringList after;
         if (shown.isEmpty() || shown.size() > iDiagnosisLines) {
             shown.clear();
