@@ -228,6 +228,10 @@ bool THistory::SetAsideDamaged() {
 // and back from the last one to there. The copy itself stays as it was.
 void THistory::Salvage(const QString& aside) {
     const QString name = connection + QStringLiteral("-salvage");
+    QStringList made;
+    for (const QString& journal : Journals) {
+        if (!QFileInfo::exists(aside + journal)) made << aside + journal;
+    }
     {
         QSqlDatabase from = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         from.setDatabaseName(aside);
@@ -281,6 +285,8 @@ void THistory::Salvage(const QString& aside) {
         from.close();
     }
     QSqlDatabase::removeDatabase(name);
+    // Reading made journals beside the copy; it is left as it was set aside.
+    for (const QString& journal : made) QFile::remove(journal);
 }
 
 // The folder and every missing one above it are made 0700, whatever the umask: the answers are
