@@ -71,7 +71,10 @@ public:
         if (kind == QAccessible::Description) return {};
         const QString more = widget()->accessibleDescription();
         const QString spoken = SpokenText(shown);
-        return more.isEmpty() ? spoken : spoken + QLatin1Char(' ') + more;
+        if (more.isEmpty()) return spoken;
+        // A sentence apart, for the pause between them.
+        const bool ended = spoken.endsWith(QLatin1Char('.')) || spoken.endsWith(QLatin1Char('!'));
+        return spoken + QLatin1String(ended ? " " : ". ") + more;
     }
 };
 
