@@ -134,7 +134,7 @@ private:
         xml_.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
         xml_.writeTextElement(QStringLiteral("idnumber"),
                               QStringLiteral("%1-%2").arg(sheet.seed).arg(index));
-        if (kind_ == TQuestionKind::Stack) Stack(values);
+        if (kind_ == TQuestionKind::Stack) Stack(values, drawn.Solution);
         for (const std::string& hint : hints)
             Text(QStringLiteral("hint"), "<p>" + HtmlText(hint) + "</p>", true);
         xml_.writeStartElement(QStringLiteral("tags"));
@@ -216,14 +216,15 @@ private:
                " [[input:ans1]] [[validation:ans1]]</p>";
     }
 
-    void Stack(const std::vector<std::string>& values) {
+    void Stack(const std::vector<std::string>& values, const std::string& note) {
         std::string set = "{";
         for (std::size_t i = 0; i < values.size(); ++i)
             set += (i > 0 ? ", " : "") + WithSeparator(values[i], sheet_.separator, ".");
         set += "}";
         Text(QStringLiteral("questionvariables"), "ta:" + set + ";");
         Text(QStringLiteral("specificfeedback"), "[[feedback:prt1]]", true);
-        Text(QStringLiteral("questionnote"), "{@ta@}");
+        // The key as the sheet writes it: a note that needs no computer algebra to show.
+        Text(QStringLiteral("questionnote"), note);
         xml_.writeTextElement(QStringLiteral("questionsimplify"), QStringLiteral("1"));
         xml_.writeTextElement(QStringLiteral("assumepositive"), QStringLiteral("0"));
         xml_.writeTextElement(QStringLiteral("assumereal"), QStringLiteral("1"));

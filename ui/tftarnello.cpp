@@ -405,8 +405,9 @@ void TfTarnello::ShowDiagnosis(const QString& message) {
     if (lines.size() > iDiagnosisLines) {
         // The first sentence says what went wrong: whole where it fits, what follows after it.
         const qsizetype end = message.indexOf(QLatin1String(". "));
-        QStringList shown =
-            end < 0 ? QStringList() : BrokenText(message.left(end + 1).toStdString(), metrics, width);
+        QStringList shown = end < 0
+                                ? QStringList()
+                                : BrokenText(message.left(end + 1).toStdString(), metrics, width);
         QStringList after;
         if (shown.isEmpty() || shown.size() > iDiagnosisLines) {
             shown.clear();
@@ -527,6 +528,7 @@ void TfTarnello::btStartClick(QObject*) {
         iQuestion = 0;
         iCorrect = 0;
         ui->btStart->setText(Caption(NextCaption));
+        ui->btStart->setAccessibleDescription({});
         series.Begin();
         ui->mFileReview->setEnabled(false);
         BeginHistory();
@@ -536,13 +538,9 @@ void TfTarnello::btStartClick(QObject*) {
     ui->sbStatus->clearMessage();
     fHints->hide();
     // A screen reader says the focus only when it moves, and takes the text events of a box
-    // that has the focus by then for a move it need not say: the focus leaves before the boxes
-    // are cleared, for the answer box on a new equation, and off the verdict on the score.
-    if (iQuestion < iQuestions) {
-        ui->edAnswer1->setFocus();
-    } else if (ui->edEval->hasFocus()) {
-        ui->edQuestion->setFocus();
-    }
+    // that has the focus by then for a move it need not say: on a new equation the focus comes
+    // to the answer box before the boxes are cleared.
+    if (iQuestion < iQuestions) ui->edAnswer1->setFocus();
 
     // Clearing a box reaches its change handler, which selects a radio button: deselect after.
     ui->edAnswer1->clear();
@@ -594,8 +592,14 @@ void TfTarnello::ShowEvaluation() {
     ui->mHelpHint->setEnabled(false);
     ui->mFileReview->setEnabled(true);
     history.End(iCorrect, KeepHistory());
-    // The score is heard as the focus comes to it, away from the button that now restarts.
-    ui->edEval->setFocus();
+    // The score is heard as the focus comes to it. Where Return on the verdict brought it, the
+    // focus is there already and would not move: it goes to Restart, which says the score.
+    if (ui->edEval->hasFocus()) {
+        ui->btStart->setAccessibleDescription(SpokenText(ui->edEval->text()));
+        ui->btStart->setFocus();
+    } else {
+        ui->edEval->setFocus();
+    }
 }
 
 void TfTarnello::btSolveClick(QObject*) {
@@ -649,16 +653,32 @@ void TfTarnello::mFileReviewClick(QObject*) {
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
     const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
-    TfWorked dialog(Translated(diagnosis.message).toStdString(), WorkedSolution(eqShown, sWritten),
+    std::vector<std::string> steps;
+    for (const TMessage& step : WorkedSteps(eqShown, sWritten)) {
+        steps.push_back(Translated(step).toStdString());
+    }
+    TfWorked dialog(Translated(diagnosis.message).toStdString(), steps,
                     Translated(diagnosis.note).toStdString(), this);
     dialog.exec();
 }
 
 // Each press adds the next hint; once all are out it only brings the panel back.
 void TfTarnello::mHelpHintClick(QObject*) {
-    const std::array<std::string, 3> hints = Hints(eqShown);
+    const std::array<TMessage, 3> hints = HintMessages(eqShown);
     const int taken = series.Hinted(static_cast<int>(hints.size()));
-    fHints->ShowHints({hints.begin(), hints.begin() + taken});
+    std::vector<std::string> shown;
+    shown.reserve(static_cast<std::size_t>(taken));
+    for (int i = 0; i < taken; ++i) {
+        shown.push_back(Translated(hints[static_cast<std::size_t>(i)]).toStdString());
+    }
+    TKeepClear keep;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{
+             ui->rbSolOne, ui->rbSolTwo, ui->edSolNone, ui->edAnswer1, ui->edAnswer21,
+             ui->edAnswer22, ui->edEval, ui->btStart, ui->btSolve, ui->sbStatus}) {
+        keep.always |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    keep.rather = QRect(ui->edEquation->mapToGlobal(QPoint(0, 0)), ui->edEquation->size());
+    fHints->ShowHints(shown, keep);
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }

@@ -2,11 +2,13 @@
 // how it keeps going when the file or the disk fails it.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -139,12 +141,50 @@ public:
         }
     }
     void Free() const { QFile::remove(Path("filler")); }
+    [[nodiscard]] bool ReadOnly() const {
+        QProcess remount;
+        remount.start(QStringLiteral("mount"),
+                      {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir.path()});
+        return remount.waitForFinished() && remount.exitCode() == 0;
+    }
 
 private:
     QTemporaryDir dir;
     bool mounted = false;
     QString why;
 };
+
+// Runs check as an unprivileged user (nobody, when the test runs as root, for whom no mode bit
+// is in the way) in a child process, and gives back what it returned.
+QString AsUser(const QString& owned, const std::function<QString()>& check) {
+    if (geteuid() != 0) return check();
+    constexpr uid_t nobody = 65534;
+    QProcess chown;
+    chown.start(QStringLiteral("chown"),
+                {QStringLiteral("-R"), QStringLiteral("65534:65534"), owned});
+    if (!chown.waitForFinished() || chown.exitCode() != 0) return QStringLiteral("chown failed");
+    int pipe[2];
+    if (::pipe(pipe) != 0) return QStringLiteral("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        QString result = QStringLiteral("setuid failed");
+        if (setgid(nobody) == 0 && setuid(nobody) == 0) result = check();
+        const QByteArray bytes = result.toUtf8();
+        if (::write(pipe[1], bytes.constData(), static_cast<size_t>(bytes.size())) < 0) _exit(2);
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, got);
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return QString::fromUtf8(bytes);
+}
 
 QString Sqlite3() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
@@ -175,11 +215,15 @@ private slots:
     void damageFoundWhileOpen();
     void unwritable_data();
     void unwritable();
+    void readOnlyIsStillRead_data();
+    void readOnlyIsStillRead();
+    void readOnlyFileRecovers();
     void fullDiskLosesOnlyThatEquation();
     void smallDisk_data();
     void smallDisk();
     void secondProgramHoldingTheFile();
     void twoHistoriesOnOneFile();
+    void killedAtRandomMoments();
     void olderSchemaIsMigrated();
     void othersFilesAreLeftAlone_data();
     void othersFilesAreLeftAlone();
@@ -322,10 +366,11 @@ void TstHistory::damageFoundWhileOpen_data() {
     QTest::addColumn<qint64>("at");
     QTest::addColumn<qint64>("length");
     QTest::addColumn<bool>("reading");  // found by a read of the progress figures, not a store
-    QTest::newRow("header") << qint64{0} << qint64{100} << false;
-    QTest::newRow("pages after the first") << qint64{4096} << qint64{32 * 1024} << false;
-    QTest::newRow("the last page") << qint64{-4096} << qint64{4096} << false;
-    QTest::newRow("pages, found reading") << qint64{4096} << qint64{32 * 1024} << true;
+    QTest::addColumn<int>("salvaged");  // at least this many of the 300 read into the new file
+    QTest::newRow("header") << qint64{0} << qint64{100} << false << 0;
+    QTest::newRow("pages after the first") << qint64{4096} << qint64{32 * 1024} << false << 0;
+    QTest::newRow("the last page") << qint64{-4096} << qint64{4096} << false << 250;
+    QTest::newRow("pages, found reading") << qint64{4096} << qint64{32 * 1024} << true << 0;
 }
 
 // Damage planted after the file was written and while it is open: the next statement that meets
@@ -334,6 +379,7 @@ void TstHistory::damageFoundWhileOpen() {
     QFETCH(qint64, at);
     QFETCH(qint64, length);
     QFETCH(bool, reading);
+    QFETCH(int, salvaged);
     QTemporaryDir folder;
     THistory history(folder.path());
     QVERIFY(history.Open());
@@ -362,10 +408,14 @@ void TstHistory::damageFoundWhileOpen() {
     QVERIFY(history.IsWritable());
     if (!reading) {
         QCOMPARE(Value(history.FilePath(),
-                       QStringLiteral("SELECT answer || ' ' || count FROM answers JOIN series ON"
-                                      " series.id = answers.series"))
+                       QStringLiteral("SELECT group_concat(count) FROM answers JOIN series ON"
+                                      " series.id = answers.series WHERE answer = 'the answer in"
+                                      " hand'"))
                      .toString(),
-                 QStringLiteral("the answer in hand 400"));
+                 QStringLiteral("400"));
+        // What could still be read of the damaged file came along.
+        const std::int64_t read = history.AnswerCount() - 1;
+        QVERIFY2(read >= salvaged && read <= 300, qPrintable(QString::number(read)));
     }
     // The series goes on in the new file, but with only part of its answers it is not scored.
     QVERIFY(history.Store(Answer(*series, 3, true)));
@@ -411,6 +461,93 @@ void TstHistory::unwritable() {
     QVERIFY(!history.Store(Answer(1, 1, true)));
     QCOMPARE(history.TakeMovedAside(), QString());
     if (setUp == QLatin1String("mode")) chmod(qPrintable(folder), 0700);
+}
+
+void TstHistory::readOnlyIsStillRead_data() {
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("read-only folder")
+        << QStringLiteral("folder") << QStringLiteral("History is not kept: %1 cannot be written.");
+    QTest::newRow("newer schema")
+        << QStringLiteral("newer")
+        << QStringLiteral(
+               "History is not kept: %1 was written by a newer Tarnello; it is read, never "
+               "written.");
+}
+
+// A history that cannot be written is still read, for the progress window and Export, and the
+// message names what is in the way.
+void TstHistory::readOnlyIsStillRead() {
+    QFETCH(QString, setUp);
+    QFETCH(QString, told);
+    const TSmallDisk disk(QStringLiteral("1m"));
+    if (setUp == QLatin1String("folder") && !disk.Mounted()) QSKIP(qPrintable(disk.Why()));
+    QTemporaryDir base;
+    const QString folder =
+        disk.Mounted() ? disk.Path("tarnello") : base.filePath(QStringLiteral("tarnello"));
+    {
+        THistory earlier(folder);
+        QVERIFY(earlier.Open());
+        const auto series = earlier.BeginSeries(5, 2);
+        for (int i = 0; i < 5; ++i) QVERIFY(earlier.Store(Answer(*series, 1 + i % 2, i < 3, 2)));
+        QVERIFY(earlier.EndSeries(*series, 3));
+    }
+    const QString path = folder + QStringLiteral("/history.sqlite");
+    if (setUp == QLatin1String("newer")) {
+        QProcess make;
+        make.start(Sqlite3(), {path, QStringLiteral("PRAGMA user_version = 9;")});
+        QVERIFY(make.waitForFinished());
+        QCOMPARE(make.exitCode(), 0);
+    } else {
+        QVERIFY(disk.ReadOnly());
+    }
+    const QByteArray before = Contents(path);
+
+    THistory history(folder);
+    QVERIFY(!history.Open());
+    QVERIFY(history.IsOpen());
+    QVERIFY(!history.IsWritable());
+    QCOMPARE(history.TakeProblem(), told.arg(setUp == QLatin1String("folder") ? folder : path));
+    QCOMPARE(history.AnswerCount(), 5);
+    QCOMPARE(history.LevelAccuracy()[1].right, 3);
+    QCOMPARE(history.SeriesFigures().size(), std::size_t{1});
+    QVERIFY(!history.BeginSeries(1, 3));
+    QVERIFY(!history.Clear());
+    QCOMPARE(history.TakeProblem(), QString());
+    history.Close();
+    QCOMPARE(Contents(path), before);
+}
+
+// A run on a file made read-only leaves journals of its mode behind; once the file is writable
+// again the history is written again, and while it was not the message named the file itself.
+void TstHistory::readOnlyFileRecovers() {
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("tarnello"));
+    {
+        THistory earlier(folder);
+        QVERIFY(earlier.Open());
+        QVERIFY(earlier.Store(Answer(*earlier.BeginSeries(1, 3), 1, true)));
+    }
+    const QString path = folder + QStringLiteral("/history.sqlite");
+    const QString outcome = AsUser(base.path(), [&] {
+        QStringList seen;
+        chmod(qPrintable(path), 0444);
+        {
+            THistory history(folder);
+            seen << QString::number(history.Open()) << QString::number(history.IsOpen())
+                 << history.TakeProblem() << QString::number(history.AnswerCount());
+        }
+        chmod(qPrintable(path), 0644);
+        THistory history(folder);
+        const bool opened = history.Open();
+        const auto series = history.BeginSeries(1, 3);
+        seen << QString::number(opened)
+             << QString::number(series && history.Store(Answer(*series, 2, true)))
+             << history.TakeProblem() << QString::number(history.AnswerCount());
+        return seen.join(QLatin1Char('|'));
+    });
+    QCOMPARE(outcome,
+             QStringLiteral("0|1|History is not kept: %1 cannot be written.|1|1|1||2").arg(path));
 }
 
 // max_page_count caps the file as a full disk would; SQLite answers with the same error.
@@ -559,6 +696,40 @@ void TstHistory::secondProgramHoldingTheFile() {
     history.Close();
     QVERIFY(again.waitForFinished(5000));
     QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM answers WHERE kind = 4")).toInt(), 1);
+}
+
+// SIGKILL at random moments of a writer storing as fast as it can: every answer it had seen
+// stored is in the file, the file is sound, and no series row is left without its answers.
+void TstHistory::killedAtRandomMoments() {
+    QTemporaryDir folder;
+    QRandomGenerator random(2026);
+    qint64 shown = 0;
+    for (int trial = 0; trial < 20; ++trial) {
+        QProcess writer;
+        writer.start(QStringLiteral(HISTORY_WRITER), {folder.path()});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(5000));
+        QTest::qWait(static_cast<int>(random.bounded(20, 200)));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(5000));
+        const QList<QByteArray> lines = writer.readAllStandardOutput().trimmed().split('\n');
+        shown += lines.last().toLongLong();
+
+        TPeek peek(folder.filePath(QStringLiteral("history.sqlite")));
+        const qint64 kept = peek.Value(QStringLiteral("SELECT count(*) FROM answers")).toLongLong();
+        // One more may have been committed in the moment before it could be printed.
+        QVERIFY2(
+            kept >= shown && kept <= shown + 1,
+            qPrintable(
+                QStringLiteral("trial %1: %2 shown, %3 kept").arg(trial).arg(shown).arg(kept)));
+        shown = kept;
+        QCOMPARE(peek.Value(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM series WHERE id NOT IN"
+                                           " (SELECT series FROM answers)"))
+                     .toInt(),
+                 0);
+    }
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.corrupt-*")}).isEmpty());
 }
 
 void TstHistory::twoHistoriesOnOneFile() {

@@ -67,6 +67,33 @@ THistoryAnswer Mastered(std::int64_t series, std::int32_t kind) {
     return answer;
 }
 
+// Every modal dialog that opens, each closed as it shows, with its text.
+class TModalCount {
+public:
+    TModalCount() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        });
+        timer.start(0);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer;
+};
+
+// The window's own connection to its file, found as any code in the process could.
+QSqlDatabase WindowConnection() {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.databaseName() == THistory().FilePath() && name != QLatin1String("peek")) return db;
+    }
+    return {};
+}
+
 }  // namespace
 
 class TestWindowHistory : public QObject, private TWindowControls {
@@ -185,6 +212,147 @@ private slots:
         QCOMPARE(Count("answers"), 1);
         QCOMPARE(Rows(QStringLiteral("SELECT count, level FROM series")),
                  QList<QStringList>({{"3", "3"}}));
+    }
+
+    void keepHistoryOffDuringASeries_data() {
+        QTest::addColumn<int>("keptFirst");
+        QTest::newRow("off after the first equation") << 1;
+        QTest::newRow("off just before the evaluation") << 3;
+    }
+
+    // Turned off before the evaluation, Keep history keeps the score out of the file too.
+    void keepHistoryOffDuringASeries() {
+        QFETCH(int, keptFirst);
+        Open();
+        Start(3);
+        for (int i = 1; i <= 3; ++i) {
+            btSolve->click();
+            if (i == keptFirst) Item("mOptionsKeepHistory")->trigger();
+            btStart->click();
+        }
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = ")));
+        QCOMPARE(Count("answers"), keptFirst);
+        QCOMPARE(Rows(QStringLiteral("SELECT count, ended, score FROM series")),
+                 QList<QStringList>({{"3", "NULL", "NULL"}}));
+    }
+
+    // Cleared halfway: the two answers after Clear are kept, but the series they belong to is
+    // not scored, since its score counts answers the history no longer has.
+    void clearDuringASeries() {
+        Open();
+        Start(4);
+        btSolve->click();
+        btStart->click();
+        btSolve->click();
+        QCOMPARE(Count("answers"), 2);
+        {
+            const TModalWatch yes([](QDialog* shown) {
+                auto* box = qobject_cast<QMessageBox*>(shown);
+                if (box != nullptr) box->button(QMessageBox::Yes)->click();
+            });
+            Item("mFileClear")->trigger();
+        }
+        QCOMPARE(Count("answers"), 0);
+        for (int i = 0; i < 2; ++i) {
+            btStart->click();
+            btSolve->click();
+        }
+        btStart->click();
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = ")));
+        QCOMPARE(Count("answers"), 2);
+        QCOMPARE(Rows(QStringLiteral("SELECT count, score FROM series")),
+                 QList<QStringList>({{"4", "NULL"}}));
+    }
+
+    // Damage planted while the window runs: the next verdict finds it, the file is set aside,
+    // the learner is told once, and that verdict and the next are in the new file.
+    void damageFoundWhileRunning() {
+        Open();
+        Start(400);
+        for (int i = 0; i < 150; ++i) {
+            btSolve->click();
+            btStart->click();
+        }
+        QCOMPARE(Count("answers"), 150);
+        QSqlQuery own(WindowConnection());
+        QVERIFY(own.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        own.finish();
+        {
+            QFile file(THistory().FilePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(4096));
+            file.write(QByteArray(32 * 1024, '\x5a'));
+        }
+        QVERIFY(own.exec(QStringLiteral("PRAGMA shrink_memory")));
+        own.finish();
+
+        const TModalCount dialogs;
+        btSolve->click();
+        QTRY_COMPARE(dialogs.texts.size(), 1);
+        QVERIFY2(dialogs.texts[0].startsWith(QStringLiteral("The history file was damaged.")),
+                 qPrintable(dialogs.texts[0]));
+        QCOMPARE(Count("answers"), 1);
+        btStart->click();
+        btSolve->click();
+        QTest::qWait(50);
+        QCOMPARE(dialogs.texts.size(), 1);
+        QCOMPARE(Count("answers"), 2);
+        const QString folder = QFileInfo(THistory().FilePath()).path();
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("history.sqlite.corrupt-*")}).size(), 1);
+    }
+
+    // A second program holds the write lock through three verdicts: one message, and once it
+    // lets go the verdicts go in, in order, and the series gets its score.
+    void heldByAnotherProgram() {
+        Open();
+        Start(3);
+        btSolve->click();
+        QCOMPARE(Count("answers"), 1);
+        QProcess other;
+        other.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")),
+                    {THistory().FilePath()});
+        QVERIFY2(other.waitForStarted(), "sqlite3 is missing");
+        other.write(".timeout 5000\nBEGIN IMMEDIATE;\nSELECT 'held';\n");
+        QVERIFY(other.waitForReadyRead(5000));
+
+        const TModalCount dialogs;
+        btStart->click();
+        btSolve->click();
+        btStart->click();
+        btSolve->click();
+        btStart->click();
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = ")));
+        QTRY_COMPARE(dialogs.texts.size(), 1);
+        QVERIFY2(dialogs.texts[0].contains(QStringLiteral("another program is holding the file")),
+                 qPrintable(dialogs.texts[0]));
+        QCOMPARE(Count("answers"), 1);
+
+        other.write("COMMIT;\n.quit\n");
+        QVERIFY(other.waitForFinished(5000));
+        QTRY_COMPARE(Count("answers"), 3);
+        QTRY_COMPARE(Rows(QStringLiteral("SELECT count, score IS NOT NULL FROM series")),
+                     QList<QStringList>({{"3", "1"}}));
+        QCOMPARE(dialogs.texts.size(), 1);
+    }
+
+    // The file is opened once the window is on the screen, not while it is built; a window
+    // never shown opens it with its first verdict.
+    void opensOnceShown() {
+        window = std::make_unique<TfTarnello>();
+        fTarnello = window.get();
+        TWindowControls::operator=(TWindowControls(*window));
+        QApplication::processEvents();
+        QVERIFY(!QFileInfo::exists(THistory().FilePath()));
+        Start(2);
+        btSolve->click();
+        QCOMPARE(Count("answers"), 1);
+
+        NewData();
+        window = std::make_unique<TfTarnello>();
+        fTarnello = window.get();
+        QVERIFY(!QFileInfo::exists(THistory().FilePath()));
+        window->show();
+        QTRY_VERIFY(QFileInfo::exists(THistory().FilePath()));
     }
 
     void faultsAtStartAreToldOnce_data() {
