@@ -70,7 +70,7 @@ public:
         }
         if (kind == QAccessible::Description) return {};
         const QString more = widget()->accessibleDescription();
-        const QString spoken = SpokenText(shown);
+        QString spoken = SpokenText(shown);
         if (more.isEmpty()) return spoken;
         // A sentence apart, for the pause between them.
         const bool ended = spoken.endsWith(QLatin1Char('.')) || spoken.endsWith(QLatin1Char('!'));

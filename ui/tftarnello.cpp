@@ -667,6 +667,7 @@ void TfTarnello::mHelpHintClick(QObject*) {
     const std::array<TMessage, 3> hints = HintMessages(eqShown);
     const int taken = series.Hinted(static_cast<int>(hints.size()));
     std::vector<std::string> shown;
+    shown.reserve(static_cast<std::size_t>(taken));
     for (int i = 0; i < taken; ++i) {
         shown.push_back(Translated(hints[static_cast<std::size_t>(i)]).toStdString());
     }

@@ -2,8 +2,8 @@
 # The real program with the real screen reader: Orca on a virtual display under openbox, its
 # speech through speech-dispatcher and espeak-ng onto a null ALSA device, and what it said read
 # back from its debug log. A series of ten is driven by the keyboard alone: each equation must be
-# spoken in words with its base and its signs, each verdict, and the score, and no further
-# Return may start a new series over the score.
+# spoken in words with its base and its signs, a hint, each verdict, and the score, and no
+# further Return may start a new series over the score.
 #   orca.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/xvfb.sh"
@@ -80,6 +80,16 @@ series() {
         echo "equation $i: $line"
         grep -q -E 'log base [2-9] of' <<<"$line" || fail "no base in \"$line\""
         in_words "$line" || fail "notation left in \"$line\""
+        if [ "$i" -eq 1 ]; then
+            # A hint, heard as the keyboard goes to its panel; Escape brings it back to the
+            # answer, and the equation is said again.
+            xdotool key ctrl+h
+            line=$(await_said '^Hints dialog 1\. ' 0)
+            echo "hint: $line"
+            in_words "$line" || fail "notation left in \"$line\""
+            xdotool key Escape
+            await_said "^Equation 1 of 10: " 1 >/dev/null
+        fi
         # Right, wrong, two values and no solution, by the keyboard alone.
         case $((i % 4)) in
             1) xdotool key 1 slash 2 ;;
@@ -109,7 +119,7 @@ series() {
     sleep 1
     xdotool key Return
     sleep 1.5
-    [ "$(heard '^Equation 1 of 10: ')" -eq 1 ] || fail "a Return after the score started a new series"
+    [ "$(heard '^Equation 1 of 10: ')" -eq 2 ] || fail "a Return after the score started a new series"
     echo "PASS"
 }
 
