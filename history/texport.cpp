@@ -13,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <QVariant>
 #include <array>
 #include <atomic>
@@ -244,9 +245,18 @@ public:
             error = db.lastError().text().trimmed();
             return;
         }
-        const QVariant driver = db.driver()->handle();
-        if (driver.isValid() && qstrcmp(driver.typeName(), "sqlite3*") == 0) {
-            handle = *static_cast<sqlite3* const*>(driver.constData());
+        Take(db);
+        // In a folder where no -shm can be made, a WAL file is read as it stands: nobody can
+        // write it there either.
+        if (handle != nullptr && sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr,
+                                              nullptr, nullptr) == SQLITE_CANTOPEN) {
+            db.close();
+            handle = nullptr;
+            QUrl uri = QUrl::fromLocalFile(QFileInfo(database).absoluteFilePath());
+            uri.setQuery(QStringLiteral("immutable=1"));
+            db.setDatabaseName(QString::fromUtf8(uri.toEncoded()));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            if (db.open()) Take(db);
         }
     }
     ~TReader() {
@@ -265,6 +275,12 @@ private:
     static QString NextName() {
         static std::atomic<int> next{0};
         return QStringLiteral("tarnello-export-%1").arg(next++);
+    }
+    void Take(const QSqlDatabase& db) {
+        const QVariant driver = db.driver()->handle();
+        if (driver.isValid() && qstrcmp(driver.typeName(), "sqlite3*") == 0) {
+            handle = *static_cast<sqlite3* const*>(driver.constData());
+        }
     }
 
     QString name;
