@@ -83,7 +83,7 @@ TMessage CheckLine(const TEquation& e, TRational root) {
     }
     if (zero.empty() && negative.empty()) return M(TARNELLO_TR("Steps", "%1; kept"), {L(line)});
     const auto list = [](const std::vector<std::string>& arguments) {
-        return L(detail::ListText(arguments));
+        return detail::ListMessage(arguments);
     };
     const auto isZero = [&] {
         return zero.size() == 1 ? M(TARNELLO_TR("Steps", "%1 is zero there"), {list(zero)})

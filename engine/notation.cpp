@@ -104,6 +104,17 @@ std::string ListText(const std::vector<std::string>& items) {
     return text;
 }
 
+TMessage ListMessage(const std::vector<std::string>& items) {
+    if (items.empty()) return Literal({});
+    TMessage list = Literal(items.front());
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        list = i + 1 == items.size()
+                   ? Message("Lists", TARNELLO_TR("Lists", "%1 and %2"), {list, Literal(items[i])})
+                   : Message("Lists", TARNELLO_TR("Lists", "%1, %2"), {list, Literal(items[i])});
+    }
+    return list;
+}
+
 std::string PolynomialText(std::int64_t a, std::int64_t b, std::int64_t c) {
     std::string text;
     const auto append = [&](std::int64_t coefficient, int power) {

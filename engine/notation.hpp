@@ -49,6 +49,8 @@ namespace tarnello_u1::detail {
 
 // "a", "a and b", "a, b and c".
 [[nodiscard]] std::string ListText(const std::vector<std::string>& items);
+// The same as a message, its "and" in the learner's language.
+[[nodiscard]] TMessage ListMessage(const std::vector<std::string>& items);
 
 // a*x^2 + b*x + c: "63x² + 88x", "x² - 16", "0".
 [[nodiscard]] std::string PolynomialText(std::int64_t a, std::int64_t b, std::int64_t c);
