@@ -175,9 +175,8 @@ std::optional<TFinding> Match(const TTypedValue& typed, TRational exact, const T
         const TRational cut = detail::Truncated(exact, k);
         if (!(value == rounded) && !(value == cut)) continue;
         const bool isCut = value == cut && !(cut == rounded);
-        // Typed for fractions, a decimal is held against the places it shows.
+        // Typed for fractions, a decimal is held first against the places it shows.
         if (!askedDecimal) {
-            if (k != typed.places) continue;
             return TFinding{
                 TMistake::DecimalTyped,
                 isCut ? M(TARNELLO_TR("Diagnosis",
@@ -332,7 +331,8 @@ TFinding WrongValue(const TTypedValue& typed, const TContext& c) {
         const auto at = static_cast<std::size_t>(i);
         const TRational root = c.kept.roots[at];
         if (root.num == 0) continue;
-        if (value == -root || value == -c.asked[at].value) {
+        if (value == -root || value == -c.asked[at].value ||
+            (decimal && value == detail::Rounded(-root, 3))) {
             return {TMistake::Sign,
                     c.kept.count == 1
                         ? M(TARNELLO_TR("Diagnosis",

@@ -152,6 +152,7 @@ private:
     bool Prepare();
     bool OpenForReading(const QString& inTheWay);
     bool SetAsideDamaged();
+    void Salvage(const QString& aside);
     [[nodiscard]] QString InTheWay() const;
     bool Exec(const QString& statement);
     bool Migrate();

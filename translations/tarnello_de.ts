@@ -289,58 +289,58 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 at x = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei x = %2</translation>
     </message>
 </context>
 <context>
     <name>Hints</name>
     <message>
         <source>Every argument is a positive number, so each logarithm is defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Numerus ist eine positive Zahl, also ist jeder Logarithmus definiert.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1. Check which x satisfies both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Numerus muss positiv sein: %1. Prüfe, welches x beide Bedingungen erfüllt.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1. Check which x satisfies them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Numerus muss positiv sein: %1. Prüfe, welches x alle Bedingungen erfüllt.</translation>
     </message>
     <message>
         <source>The argument must be positive: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Numerus muss positiv sein: %1.</translation>
     </message>
     <message>
         <source>The argument must be positive: %1, that is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Numerus muss positiv sein: %1, also %2.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1, so %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Numerus muss positiv sein: %1, also %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. It has no usable solution: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung ohne Logarithmen: %1. Sie hat keine brauchbare Lösung: %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its root before the domain check: %2. No x makes every argument positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung ohne Logarithmen: %1. Ihre Lösung vor der Probe mit der Definitionsmenge: %2. Kein x macht jeden Numerus positiv.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its root before the domain check: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung ohne Logarithmen: %1. Ihre Lösung vor der Probe mit der Definitionsmenge: %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its roots before the domain check: %2. No x makes every argument positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung ohne Logarithmen: %1. Ihre Lösungen vor der Probe mit der Definitionsmenge: %2. Kein x macht jeden Numerus positiv.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its roots before the domain check: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung ohne Logarithmen: %1. Ihre Lösungen vor der Probe mit der Definitionsmenge: %2.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +487,178 @@
     </message>
     <message>
         <source>Incorrect answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of equations, 1 to 2147483647; default 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results as decimals instead of reduced fractions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator, one character; default that of the regional settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line per equation: equation, tab, solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2 or 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en, de, es or fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello answer key · class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font &quot;%1&quot; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheets of a class, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 equations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimals with &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 (%2), %3, results as %4, seed %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -760,95 +932,95 @@
     <name>Steps</name>
     <message>
         <source>%1 (written %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (geschrieben %2)</translation>
     </message>
     <message>
         <source>Root: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung: %1</translation>
     </message>
     <message>
         <source>Roots: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen: %1 und %2</translation>
     </message>
     <message>
         <source>%1; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; bleibt</translation>
     </message>
     <message>
         <source>%1 is zero there</source>
-        <translation type="unfinished"></translation>
+        <translation>dort ist %1 null</translation>
     </message>
     <message>
         <source>%1 are zero there</source>
-        <translation type="unfinished"></translation>
+        <translation>dort sind %1 null</translation>
     </message>
     <message>
         <source>%1 is negative there</source>
-        <translation type="unfinished"></translation>
+        <translation>dort ist %1 negativ</translation>
     </message>
     <message>
         <source>%1 are negative there</source>
-        <translation type="unfinished"></translation>
+        <translation>dort sind %1 negativ</translation>
     </message>
     <message>
         <source>%1; rejected, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; verworfen, %2</translation>
     </message>
     <message>
         <source>%1; rejected, %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; verworfen, %2; %3</translation>
     </message>
     <message>
         <source>Reduced equation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung ohne Logarithmen: %1</translation>
     </message>
     <message>
         <source>It has no usable solution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hat keine brauchbare Lösung: %1</translation>
     </message>
     <message>
         <source>Solution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis: %1</translation>
     </message>
     <message>
         <source>%1; times -1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; mal -1: %2</translation>
     </message>
     <message>
         <source>%1; divided by %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; durch %2 geteilt: %3</translation>
     </message>
     <message>
         <source>%1(A) = %2 means A = %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(A) = %2 heißt A = %3 = %4</translation>
     </message>
     <message>
         <source>A sum of logarithms is the logarithm of the product</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Summe von Logarithmen ist der Logarithmus des Produkts</translation>
     </message>
     <message>
         <source>A difference of logarithms is the logarithm of the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Differenz von Logarithmen ist der Logarithmus des Quotienten</translation>
     </message>
     <message>
         <source>%1; multiplied out: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; ausmultipliziert: %2</translation>
     </message>
     <message>
         <source>%1; cleared of the fraction: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; mit dem Nenner multipliziert: %2</translation>
     </message>
     <message>
         <source>Equal logarithms of one base have equal arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Logarithmen zur selben Basis haben gleiche Numeri</translation>
     </message>
     <message>
         <source>%1, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, und %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -862,67 +1034,67 @@
     <name>TExport</name>
     <message>
         <source>History not exported: the disk is full; %1 is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: der Datenträger ist voll; %1 bleibt, wie es war.</translation>
     </message>
     <message>
         <source>History not exported: %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: %1 lässt sich nicht schreiben (%2).</translation>
     </message>
     <message>
         <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: %1 ist ein symbolischer Link, und Tarnello schreibt keine Datei über einen Link. Wähle einen anderen Namen.</translation>
     </message>
     <message>
         <source>History not exported: %1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: %1 ist ein Ordner.</translation>
     </message>
     <message>
         <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: %1 ist eine Pipe, ein Socket oder ein Gerät, keine Datei.</translation>
     </message>
     <message>
         <source>History not exported: %1 is already there.</source>
-        <translation type="unfinished">Verlauf nicht exportiert: %1 gibt es schon.</translation>
+        <translation>Verlauf nicht exportiert: %1 gibt es schon.</translation>
     </message>
     <message>
         <source>History not exported: %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: %1 ist beschädigt.</translation>
     </message>
     <message>
         <source>History not exported: %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: %1 lässt sich nicht lesen (%2).</translation>
     </message>
     <message>
         <source>History not exported: the folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: den Ordner %1 gibt es nicht.</translation>
     </message>
     <message>
         <source>History not exported: no answer has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: es ist noch keine Antwort gespeichert.</translation>
     </message>
     <message>
         <source>History not exported: %1 is not a history file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: %1 ist keine Verlaufsdatei.</translation>
     </message>
     <message>
         <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht exportiert: der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Exporting the history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf wird exportiert…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished">Verlauf exportieren</translation>
+        <translation>Verlauf exportieren</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen…</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1440,7 @@
     </message>
     <message>
         <source>History is not kept: the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: der Datenträger mit %1 ist voll.</translation>
     </message>
 </context>
 <context>
@@ -1420,7 +1592,7 @@ Die beschädigten Kopien, die daneben beiseitegelegt wurden (%1), werden ebenfal
     </message>
     <message>
         <source>Equation %1 of %2: %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung %1 von %2: %3. %4</translation>
     </message>
 </context>
 </TS>

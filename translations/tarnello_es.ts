@@ -289,58 +289,58 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 at x = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en x = %2</translation>
     </message>
 </context>
 <context>
     <name>Hints</name>
     <message>
         <source>Every argument is a positive number, so each logarithm is defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada argumento es un número positivo, así que cada logaritmo está definido.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1. Check which x satisfies both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada argumento debe ser positivo: %1. Comprueba qué x cumple ambas.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1. Check which x satisfies them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada argumento debe ser positivo: %1. Comprueba qué x las cumple todas.</translation>
     </message>
     <message>
         <source>The argument must be positive: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El argumento debe ser positivo: %1.</translation>
     </message>
     <message>
         <source>The argument must be positive: %1, that is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El argumento debe ser positivo: %1, es decir, %2.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1, so %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada argumento debe ser positivo: %1, así que %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. It has no usable solution: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación sin logaritmos: %1. No tiene ninguna solución utilizable: %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its root before the domain check: %2. No x makes every argument positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación sin logaritmos: %1. Su raíz antes de comprobar el dominio: %2. Ningún x hace positivos todos los argumentos.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its root before the domain check: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación sin logaritmos: %1. Su raíz antes de comprobar el dominio: %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its roots before the domain check: %2. No x makes every argument positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación sin logaritmos: %1. Sus raíces antes de comprobar el dominio: %2. Ningún x hace positivos todos los argumentos.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its roots before the domain check: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación sin logaritmos: %1. Sus raíces antes de comprobar el dominio: %2.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +487,178 @@
     </message>
     <message>
         <source>Incorrect answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of equations, 1 to 2147483647; default 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results as decimals instead of reduced fractions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator, one character; default that of the regional settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line per equation: equation, tab, solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2 or 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en, de, es or fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello answer key · class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font &quot;%1&quot; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheets of a class, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 equations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimals with &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 (%2), %3, results as %4, seed %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -760,95 +932,95 @@
     <name>Steps</name>
     <message>
         <source>%1 (written %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (escrito %2)</translation>
     </message>
     <message>
         <source>Root: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíz: %1</translation>
     </message>
     <message>
         <source>Roots: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíces: %1 y %2</translation>
     </message>
     <message>
         <source>%1; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; se conserva</translation>
     </message>
     <message>
         <source>%1 is zero there</source>
-        <translation type="unfinished"></translation>
+        <translation>ahí %1 vale cero</translation>
     </message>
     <message>
         <source>%1 are zero there</source>
-        <translation type="unfinished"></translation>
+        <translation>ahí %1 valen cero</translation>
     </message>
     <message>
         <source>%1 is negative there</source>
-        <translation type="unfinished"></translation>
+        <translation>ahí %1 es negativo</translation>
     </message>
     <message>
         <source>%1 are negative there</source>
-        <translation type="unfinished"></translation>
+        <translation>ahí %1 son negativos</translation>
     </message>
     <message>
         <source>%1; rejected, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; se descarta, %2</translation>
     </message>
     <message>
         <source>%1; rejected, %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; se descarta, %2; %3</translation>
     </message>
     <message>
         <source>Reduced equation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación sin logaritmos: %1</translation>
     </message>
     <message>
         <source>It has no usable solution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene ninguna solución utilizable: %1</translation>
     </message>
     <message>
         <source>Solution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado: %1</translation>
     </message>
     <message>
         <source>%1; times -1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; por -1: %2</translation>
     </message>
     <message>
         <source>%1; divided by %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; dividida entre %2: %3</translation>
     </message>
     <message>
         <source>%1(A) = %2 means A = %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(A) = %2 significa A = %3 = %4</translation>
     </message>
     <message>
         <source>A sum of logarithms is the logarithm of the product</source>
-        <translation type="unfinished"></translation>
+        <translation>Una suma de logaritmos es el logaritmo del producto</translation>
     </message>
     <message>
         <source>A difference of logarithms is the logarithm of the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Una diferencia de logaritmos es el logaritmo del cociente</translation>
     </message>
     <message>
         <source>%1; multiplied out: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; desarrollada: %2</translation>
     </message>
     <message>
         <source>%1; cleared of the fraction: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; quitando el denominador: %2</translation>
     </message>
     <message>
         <source>Equal logarithms of one base have equal arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmos iguales de la misma base tienen argumentos iguales</translation>
     </message>
     <message>
         <source>%1, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, y %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -862,67 +1034,67 @@
     <name>TExport</name>
     <message>
         <source>History not exported: the disk is full; %1 is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: el disco está lleno; %1 se queda como estaba.</translation>
     </message>
     <message>
         <source>History not exported: %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: no se puede escribir %1 (%2).</translation>
     </message>
     <message>
         <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: %1 es un enlace simbólico, y Tarnello no escribe ningún archivo a través de un enlace. Elige otro nombre.</translation>
     </message>
     <message>
         <source>History not exported: %1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: %1 es una carpeta.</translation>
     </message>
     <message>
         <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: %1 es una tubería, un socket o un dispositivo, no un archivo.</translation>
     </message>
     <message>
         <source>History not exported: %1 is already there.</source>
-        <translation type="unfinished">Historial no exportado: %1 ya existe.</translation>
+        <translation>Historial no exportado: %1 ya existe.</translation>
     </message>
     <message>
         <source>History not exported: %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: %1 está dañado.</translation>
     </message>
     <message>
         <source>History not exported: %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: no se puede leer %1 (%2).</translation>
     </message>
     <message>
         <source>History not exported: the folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: la carpeta %1 no existe.</translation>
     </message>
     <message>
         <source>History not exported: no answer has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: todavía no se ha guardado ninguna respuesta.</translation>
     </message>
     <message>
         <source>History not exported: %1 is not a history file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: %1 no es un archivo de historial.</translation>
     </message>
     <message>
         <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no exportado: falta el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Exporting the history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando el historial…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished">Exportar historial</translation>
+        <translation>Exportar historial</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando…</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1440,7 @@
     </message>
     <message>
         <source>History is not kept: the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: el disco que contiene %1 está lleno.</translation>
     </message>
 </context>
 <context>
@@ -1420,7 +1592,7 @@ También se quitan las copias dañadas apartadas a su lado (%1).</translation>
     </message>
     <message>
         <source>Equation %1 of %2: %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación %1 de %2: %3. %4</translation>
     </message>
 </context>
 </TS>

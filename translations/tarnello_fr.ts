@@ -289,58 +289,58 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 at x = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour x = %2</translation>
     </message>
 </context>
 <context>
     <name>Hints</name>
     <message>
         <source>Every argument is a positive number, so each logarithm is defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque argument est un nombre positif, donc chaque logarithme est défini.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1. Check which x satisfies both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque argument doit être positif&#x202f;: %1. Cherchez quel x vérifie les deux.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1. Check which x satisfies them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque argument doit être positif&#x202f;: %1. Cherchez quel x les vérifie toutes.</translation>
     </message>
     <message>
         <source>The argument must be positive: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’argument doit être positif&#x202f;: %1.</translation>
     </message>
     <message>
         <source>The argument must be positive: %1, that is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’argument doit être positif&#x202f;: %1, soit %2.</translation>
     </message>
     <message>
         <source>Each argument must be positive: %1, so %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque argument doit être positif&#x202f;: %1, donc %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. It has no usable solution: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation sans logarithmes&#x202f;: %1. Elle n’a pas de solution utilisable&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its root before the domain check: %2. No x makes every argument positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation sans logarithmes&#x202f;: %1. Sa racine avant la vérification de l’ensemble de définition&#x202f;: %2. Aucun x ne rend tous les arguments positifs.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its root before the domain check: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation sans logarithmes&#x202f;: %1. Sa racine avant la vérification de l’ensemble de définition&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its roots before the domain check: %2. No x makes every argument positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation sans logarithmes&#x202f;: %1. Ses racines avant la vérification de l’ensemble de définition&#x202f;: %2. Aucun x ne rend tous les arguments positifs.</translation>
     </message>
     <message>
         <source>Reduced equation: %1. Its roots before the domain check: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation sans logarithmes&#x202f;: %1. Ses racines avant la vérification de l’ensemble de définition&#x202f;: %2.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +487,178 @@
     </message>
     <message>
         <source>Incorrect answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of equations, 1 to 2147483647; default 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results as decimals instead of reduced fractions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator, one character; default that of the regional settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line per equation: equation, tab, solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2 or 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en, de, es or fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello answer key · class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font &quot;%1&quot; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheets of a class, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 equations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimals with &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 (%2), %3, results as %4, seed %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -760,95 +932,95 @@
     <name>Steps</name>
     <message>
         <source>%1 (written %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (soit %2)</translation>
     </message>
     <message>
         <source>Root: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Racine&#x202f;: %1</translation>
     </message>
     <message>
         <source>Roots: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Racines&#x202f;: %1 et %2</translation>
     </message>
     <message>
         <source>%1; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; conservée</translation>
     </message>
     <message>
         <source>%1 is zero there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y est nul</translation>
     </message>
     <message>
         <source>%1 are zero there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y sont nuls</translation>
     </message>
     <message>
         <source>%1 is negative there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y est négatif</translation>
     </message>
     <message>
         <source>%1 are negative there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y sont négatifs</translation>
     </message>
     <message>
         <source>%1; rejected, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; rejetée, %2</translation>
     </message>
     <message>
         <source>%1; rejected, %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; rejetée, %2&#x202f;; %3</translation>
     </message>
     <message>
         <source>Reduced equation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation sans logarithmes&#x202f;: %1</translation>
     </message>
     <message>
         <source>It has no usable solution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle n’a pas de solution utilisable&#x202f;: %1</translation>
     </message>
     <message>
         <source>Solution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusion&#x202f;: %1</translation>
     </message>
     <message>
         <source>%1; times -1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; multipliée par -1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1; divided by %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; divisée par %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>%1(A) = %2 means A = %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(A) = %2 signifie A = %3 = %4</translation>
     </message>
     <message>
         <source>A sum of logarithms is the logarithm of the product</source>
-        <translation type="unfinished"></translation>
+        <translation>Une somme de logarithmes est le logarithme du produit</translation>
     </message>
     <message>
         <source>A difference of logarithms is the logarithm of the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Une différence de logarithmes est le logarithme du quotient</translation>
     </message>
     <message>
         <source>%1; multiplied out: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; développée&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1; cleared of the fraction: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; en chassant le dénominateur&#x202f;: %2</translation>
     </message>
     <message>
         <source>Equal logarithms of one base have equal arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Des logarithmes égaux de même base ont des arguments égaux</translation>
     </message>
     <message>
         <source>%1, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, et %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
 </context>
 <context>
@@ -862,67 +1034,67 @@
     <name>TExport</name>
     <message>
         <source>History not exported: the disk is full; %1 is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: le disque est plein&#x202f;; %1 reste tel quel.</translation>
     </message>
     <message>
         <source>History not exported: %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: %1 ne peut pas être écrit (%2).</translation>
     </message>
     <message>
         <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: %1 est un lien symbolique, et Tarnello n’écrit aucun fichier à travers un lien. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>History not exported: %1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: %1 est un dossier.</translation>
     </message>
     <message>
         <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: %1 est un tube, une socket ou un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>History not exported: %1 is already there.</source>
-        <translation type="unfinished">Historique non exporté&#x202f;: %1 existe déjà.</translation>
+        <translation>Historique non exporté&#x202f;: %1 existe déjà.</translation>
     </message>
     <message>
         <source>History not exported: %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: %1 est endommagé.</translation>
     </message>
     <message>
         <source>History not exported: %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: %1 ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>History not exported: the folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: le dossier %1 n’existe pas.</translation>
     </message>
     <message>
         <source>History not exported: no answer has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: aucune réponse n’a encore été conservée.</translation>
     </message>
     <message>
         <source>History not exported: %1 is not a history file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: %1 n’est pas un fichier d’historique.</translation>
     </message>
     <message>
         <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non exporté&#x202f;: le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Exporting the history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export de l’historique…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished">Exporter l’historique</translation>
+        <translation>Exporter l’historique</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation…</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1440,7 @@
     </message>
     <message>
         <source>History is not kept: the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: le disque qui contient %1 est plein.</translation>
     </message>
 </context>
 <context>
@@ -1420,7 +1592,7 @@ Les copies endommagées mises de côté à ses côtés (%1) sont supprimées aus
     </message>
     <message>
         <source>Equation %1 of %2: %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation %1 sur %2&#x202f;: %3. %4</translation>
     </message>
 </context>
 </TS>

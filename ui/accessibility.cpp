@@ -70,8 +70,11 @@ public:
         }
         if (kind == QAccessible::Description) return {};
         const QString more = widget()->accessibleDescription();
-        const QString spoken = SpokenText(shown);
-        return more.isEmpty() ? spoken : spoken + QLatin1Char(' ') + more;
+        QString spoken = SpokenText(shown);
+        if (more.isEmpty()) return spoken;
+        // A sentence apart, for the pause between them.
+        const bool ended = spoken.endsWith(QLatin1Char('.')) || spoken.endsWith(QLatin1Char('!'));
+        return spoken + QLatin1String(ended ? " " : ". ") + more;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "tfhints.hpp"
 
+#include <QAccessible>
 #include <QScreen>
 #include <algorithm>
 
@@ -63,8 +64,19 @@ void TfHints::ShowHints(const std::vector<std::string>& hints, const TKeepClear&
     // Shown first: only a shown window knows the size of its frame, and a window manager tells
     // it only once the window is first exposed, when it is placed again.
     const bool placed = isVisible();
+    // A screen reader says only what the keyboard comes to: with one listening, the panel takes
+    // the keyboard, and Escape gives it back to the answer.
+    const bool listened = QAccessible::isActive();
+    if (listened && testAttribute(Qt::WA_ShowWithoutActivating)) {
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
+    }
     show();
     Place();
+    if (listened) {
+        activateWindow();
+        ui->laHints->setFocus();
+    }
     if (!placed) AfterFirstExpose(this, [this] { Place(); });
 }
 

@@ -547,6 +547,7 @@ void TfTarnello::btStartClick(QObject*) {
         iQuestion = 0;
         iCorrect = 0;
         ui->btStart->setText(Caption(NextCaption));
+        ui->btStart->setAccessibleDescription({});
         series.Begin();
         ui->mFileReview->setEnabled(false);
         BeginHistory();
@@ -556,13 +557,9 @@ void TfTarnello::btStartClick(QObject*) {
     ui->sbStatus->clearMessage();
     fHints->hide();
     // A screen reader says the focus only when it moves, and takes the text events of a box
-    // that has the focus by then for a move it need not say: the focus leaves before the boxes
-    // are cleared, for the answer box on a new equation, and off the verdict on the score.
-    if (iQuestion < iQuestions) {
-        ui->edAnswer1->setFocus();
-    } else if (ui->edEval->hasFocus()) {
-        ui->edQuestion->setFocus();
-    }
+    // that has the focus by then for a move it need not say: on a new equation the focus comes
+    // to the answer box before the boxes are cleared.
+    if (iQuestion < iQuestions) ui->edAnswer1->setFocus();
 
     // Clearing a box reaches its change handler, which selects a radio button: deselect after.
     ui->edAnswer1->clear();
@@ -614,8 +611,14 @@ void TfTarnello::ShowEvaluation() {
     ui->mHelpHint->setEnabled(false);
     ui->mFileReview->setEnabled(true);
     history.End(iCorrect, KeepHistory());
-    // The score is heard as the focus comes to it, away from the button that now restarts.
-    ui->edEval->setFocus();
+    // The score is heard as the focus comes to it. Where Return on the verdict brought it, the
+    // focus is there already and would not move: it goes to Restart, which says the score.
+    if (ui->edEval->hasFocus()) {
+        ui->btStart->setAccessibleDescription(SpokenText(ui->edEval->text()));
+        ui->btStart->setFocus();
+    } else {
+        ui->edEval->setFocus();
+    }
 }
 
 void TfTarnello::btSolveClick(QObject*) {
@@ -683,6 +686,7 @@ void TfTarnello::mHelpHintClick(QObject*) {
     const std::array<TMessage, 3> hints = HintMessages(eqShown);
     const int taken = series.Hinted(static_cast<int>(hints.size()));
     std::vector<std::string> shown;
+    shown.reserve(static_cast<std::size_t>(taken));
     for (int i = 0; i < taken; ++i) {
         shown.push_back(Translated(hints[static_cast<std::size_t>(i)]).toStdString());
     }

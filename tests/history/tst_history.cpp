@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -222,6 +223,7 @@ private slots:
     void smallDisk();
     void secondProgramHoldingTheFile();
     void twoHistoriesOnOneFile();
+    void killedAtRandomMoments();
     void olderSchemaIsMigrated();
     void othersFilesAreLeftAlone_data();
     void othersFilesAreLeftAlone();
@@ -364,10 +366,11 @@ void TstHistory::damageFoundWhileOpen_data() {
     QTest::addColumn<qint64>("at");
     QTest::addColumn<qint64>("length");
     QTest::addColumn<bool>("reading");  // found by a read of the progress figures, not a store
-    QTest::newRow("header") << qint64{0} << qint64{100} << false;
-    QTest::newRow("pages after the first") << qint64{4096} << qint64{32 * 1024} << false;
-    QTest::newRow("the last page") << qint64{-4096} << qint64{4096} << false;
-    QTest::newRow("pages, found reading") << qint64{4096} << qint64{32 * 1024} << true;
+    QTest::addColumn<int>("salvaged");  // at least this many of the 300 read into the new file
+    QTest::newRow("header") << qint64{0} << qint64{100} << false << 0;
+    QTest::newRow("pages after the first") << qint64{4096} << qint64{32 * 1024} << false << 0;
+    QTest::newRow("the last page") << qint64{-4096} << qint64{4096} << false << 250;
+    QTest::newRow("pages, found reading") << qint64{4096} << qint64{32 * 1024} << true << 0;
 }
 
 // Damage planted after the file was written and while it is open: the next statement that meets
@@ -376,6 +379,7 @@ void TstHistory::damageFoundWhileOpen() {
     QFETCH(qint64, at);
     QFETCH(qint64, length);
     QFETCH(bool, reading);
+    QFETCH(int, salvaged);
     QTemporaryDir folder;
     THistory history(folder.path());
     QVERIFY(history.Open());
@@ -404,10 +408,14 @@ void TstHistory::damageFoundWhileOpen() {
     QVERIFY(history.IsWritable());
     if (!reading) {
         QCOMPARE(Value(history.FilePath(),
-                       QStringLiteral("SELECT answer || ' ' || count FROM answers JOIN series ON"
-                                      " series.id = answers.series"))
+                       QStringLiteral("SELECT group_concat(count) FROM answers JOIN series ON"
+                                      " series.id = answers.series WHERE answer = 'the answer in"
+                                      " hand'"))
                      .toString(),
-                 QStringLiteral("the answer in hand 400"));
+                 QStringLiteral("400"));
+        // What could still be read of the damaged file came along.
+        const std::int64_t read = history.AnswerCount() - 1;
+        QVERIFY2(read >= salvaged && read <= 300, qPrintable(QString::number(read)));
     }
     // The series goes on in the new file, but with only part of its answers it is not scored.
     QVERIFY(history.Store(Answer(*series, 3, true)));
@@ -688,6 +696,40 @@ void TstHistory::secondProgramHoldingTheFile() {
     history.Close();
     QVERIFY(again.waitForFinished(5000));
     QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM answers WHERE kind = 4")).toInt(), 1);
+}
+
+// SIGKILL at random moments of a writer storing as fast as it can: every answer it had seen
+// stored is in the file, the file is sound, and no series row is left without its answers.
+void TstHistory::killedAtRandomMoments() {
+    QTemporaryDir folder;
+    QRandomGenerator random(2026);
+    qint64 shown = 0;
+    for (int trial = 0; trial < 20; ++trial) {
+        QProcess writer;
+        writer.start(QStringLiteral(HISTORY_WRITER), {folder.path()});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(5000));
+        QTest::qWait(static_cast<int>(random.bounded(20, 200)));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(5000));
+        const QList<QByteArray> lines = writer.readAllStandardOutput().trimmed().split('\n');
+        shown += lines.last().toLongLong();
+
+        TPeek peek(folder.filePath(QStringLiteral("history.sqlite")));
+        const qint64 kept = peek.Value(QStringLiteral("SELECT count(*) FROM answers")).toLongLong();
+        // One more may have been committed in the moment before it could be printed.
+        QVERIFY2(
+            kept >= shown && kept <= shown + 1,
+            qPrintable(
+                QStringLiteral("trial %1: %2 shown, %3 kept").arg(trial).arg(shown).arg(kept)));
+        shown = kept;
+        QCOMPARE(peek.Value(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM series WHERE id NOT IN"
+                                           " (SELECT series FROM answers)"))
+                     .toInt(),
+                 0);
+    }
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.corrupt-*")}).isEmpty());
 }
 
 void TstHistory::twoHistoriesOnOneFile() {

@@ -169,7 +169,7 @@ private slots:
         const std::string diagnosis =
             right ? std::string() : Diagnose(answer, drawn.equation, drawn.Solution).Text();
         const QString verdict = Said(edEval->text().toStdString());
-        QCOMPARE(Name(edEval), right ? verdict : verdict + QLatin1Char(' ') + Said(diagnosis));
+        QCOMPARE(Name(edEval), right ? verdict : verdict + QStringLiteral(". ") + Said(diagnosis));
         QVERIFY2(InWords(Name(edEval)), qPrintable(Name(edEval)));
         // The status bar's diagnosis is there to read too.
         auto* laDiagnosis = Child<QLabel>(window->statusBar(), "laDiagnosis");
@@ -186,17 +186,35 @@ private slots:
         QTest::keyClicks(edAnswer1, QStringLiteral("12345"));
         QTest::keyClick(edAnswer1, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), edEval);
+        const QString score = QStringLiteral("Correct answers equals %1; Success equals %2 percent")
+                                  .arg(right ? 1 : 0)
+                                  .arg(right ? 50 : 0);
         QTest::keyClick(edEval, Qt::Key_Return);
         QVERIFY(edEval->text().startsWith(QLatin1String("Correct answers = ")));
+        QCOMPARE(Name(edEval), score);
+        // The verdict had the focus, which would not move to the score: it goes to Restart,
+        // which says the score.
+        QCOMPARE(QApplication::focusWidget(), btStart);
+        QCOMPARE(Accessible(btStart)->text(QAccessible::Description), score);
+        QCOMPARE(Name(edAnswer1), QStringLiteral("Solution"));
+        // And no further Return starts another series; a click on Restart does, and the score
+        // goes with it.
+        QTest::keyClick(btStart, Qt::Key_Return);
+        QCOMPARE(btStart->text(), QStringLiteral("Restart"));
+        Click(btStart);
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        QVERIFY(Accessible(btStart)->text(QAccessible::Description).isEmpty());
+    }
+
+    // Where the score comes by a click on Evaluation, the focus moves to it.
+    void scoreByClick() {
+        edQuestions->setText(QStringLiteral("1"));
+        Next(1, 1);
+        Click(btSolve);
+        Click(btStart);
         QCOMPARE(QApplication::focusWidget(), edEval);
         QCOMPARE(Name(edEval),
-                 QStringLiteral("Correct answers equals %1; Success equals %2 percent")
-                     .arg(right ? 1 : 0)
-                     .arg(right ? 50 : 0));
-        QCOMPARE(Name(edAnswer1), QStringLiteral("Solution"));
-        // And no further Return starts another series.
-        QTest::keyClick(edEval, Qt::Key_Return);
-        QCOMPARE(btStart->text(), QStringLiteral("Restart"));
+                 QStringLiteral("Correct answers equals 0; Success equals 0 percent"));
     }
 
     // The panel's label was named "Hints" and hid them; now each hint taken is there in words.
