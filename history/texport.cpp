@@ -1,5 +1,7 @@
 #include "texport.hpp"
 
+#include "thistory.hpp"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <QVariant>
 #include <array>
 #include <atomic>
@@ -26,9 +29,10 @@ constexpr std::array<const char*, 12> Columns = {"answered",  "series",  "level"
                                                  "separator", "kind",    "equation", "solution",
                                                  "answer",    "verdict", "mistake",  "hints"};
 
+// The id first, to go on from after a damaged page; the columns of the file after it.
 constexpr const char* SelectAnswers =
-    "SELECT answered, series, level, format, separator, kind, equation, solution, answer,"
-    " verdict, mistake, hints FROM answers ORDER BY id";
+    "SELECT id, answered, series, level, format, separator, kind, equation, solution, answer,"
+    " verdict, mistake, hints FROM answers WHERE id > ? ORDER BY id";
 
 // Rows between two looks at the cancel flag and two reports of progress.
 constexpr std::int64_t Stride = 2048;
@@ -202,6 +206,21 @@ QString TargetProblem(const QString& path, bool replace) {
     return {};
 }
 
+// Writes all of bytes to the descriptor itself, so that a full disk is known by its errno; 0 when
+// written.
+int WriteAll(int descriptor, const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, at, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : ENOSPC;
+        at += written;
+        left -= written;
+    }
+    return 0;
+}
+
 QString WriteProblem(const QString& path, const QFileDevice& file) {
     if (file.error() == QFileDevice::ResourceError) return SystemProblem(path, ENOSPC);
     return Told(QT_TRANSLATE_NOOP("TExport", "History not exported: %1 cannot be written (%2)."),
@@ -233,27 +252,22 @@ bool Rename(const QString& from, const QString& to, bool replace, QString& probl
     return false;
 }
 
-// A connection of the calling thread's own to the history file, read only; closed with it.
+bool Damage(int code) {
+    code &= 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// A connection of the calling thread's own to the history file, read only; closed with it. Where
+// no -shm can be made beside the file (a read-only folder), nobody can be writing it either, and
+// it is read as immutable.
 class TReader {
 public:
-    explicit TReader(const QString& database) : name(NextName()) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(database);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
-        if (!db.open()) {
-            error = db.lastError().text().trimmed();
-            return;
-        }
-        const QVariant driver = db.driver()->handle();
-        if (driver.isValid() && qstrcmp(driver.typeName(), "sqlite3*") == 0) {
-            handle = *static_cast<sqlite3* const*>(driver.constData());
+    explicit TReader(const QString& database) {
+        for (const bool immutable : {false, true}) {
+            if (Open(database, immutable)) return;
         }
     }
-    ~TReader() {
-        if (statement != nullptr) sqlite3_finalize(statement);
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
+    ~TReader() { Close(); }
     TReader(const TReader&) = delete;
     TReader& operator=(const TReader&) = delete;
 
@@ -262,14 +276,63 @@ public:
     QString error;
 
 private:
-    static QString NextName() {
+    bool Open(const QString& database, bool immutable) {
+        Close();
         static std::atomic<int> next{0};
-        return QStringLiteral("tarnello-export-%1").arg(next++);
+        name = QStringLiteral("tarnello-export-%1").arg(next++);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QString options = QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000");
+        if (immutable) {
+            QUrl uri = QUrl::fromLocalFile(QFileInfo(database).absoluteFilePath());
+            uri.setQuery(QStringLiteral("immutable=1"));
+            db.setDatabaseName(QString::fromUtf8(uri.toEncoded()));
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+        } else {
+            db.setDatabaseName(database);
+        }
+        db.setConnectOptions(options);
+        if (!db.open()) {
+            error = db.lastError().text().trimmed();
+            return false;
+        }
+        const QVariant driver = db.driver()->handle();
+        if (!driver.isValid() || qstrcmp(driver.typeName(), "sqlite3*") != 0) return false;
+        handle = *static_cast<sqlite3* const*>(driver.constData());
+        // SQLite opens lazily: the first read tells whether the file can be read at all.
+        const int code =
+            sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK || Damage(code)) return true;
+        error = QString::fromUtf8(sqlite3_errmsg(handle));
+        return false;
+    }
+
+    void Close() {
+        if (statement != nullptr) sqlite3_finalize(statement);
+        statement = nullptr;
+        handle = nullptr;
+        if (name.isEmpty()) return;
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+        name.clear();
     }
 
     QString name;
     sqlite3* handle = nullptr;
 };
+
+// The first answer after after that can be read: where a page of the file is damaged the next
+// rows are sought further and further on, so that what lies beyond the damage is still read.
+int Seek(sqlite3_stmt* statement, std::int64_t after) {
+    int step = SQLITE_CORRUPT;
+    for (std::int64_t gap = 0; gap >= 0 && after <= INT64_MAX - gap; gap = gap == 0 ? 1 : 2 * gap) {
+        sqlite3_reset(statement);
+        sqlite3_bind_int64(statement, 1, after + gap);
+        step = sqlite3_step(statement);
+        if (!Damage(step)) return step;
+        if (gap > INT64_MAX / 2) break;
+    }
+    return step;
+}
 
 QString ReadProblem(const QString& database, int code, const QString& detail) {
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
@@ -345,6 +408,19 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         return result;
     }
     sqlite3* db = reader.Handle();
+    sqlite3_stmt* mark = nullptr;
+    std::int64_t owner = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &mark, nullptr) == SQLITE_OK &&
+        sqlite3_step(mark) == SQLITE_ROW) {
+        owner = sqlite3_column_int64(mark, 0);
+    }
+    sqlite3_finalize(mark);
+    if (owner != 0 && owner != THistory::ApplicationId) {
+        result.problem = Told(
+            QT_TRANSLATE_NOOP("TExport", "History not exported: %1 belongs to another program."),
+            database);
+        return result;
+    }
     if (progress != nullptr) {
         sqlite3_stmt* count = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT count(*) FROM answers", -1, &count, nullptr) ==
@@ -355,7 +431,7 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         sqlite3_finalize(count);
     }
     if (sqlite3_prepare_v2(db, SelectAnswers, -1, &reader.statement, nullptr) != SQLITE_OK) {
-        result.problem = ReadProblem(database, sqlite3_errcode(db) & 0xff,
+        result.problem = ReadProblem(database, sqlite3_extended_errcode(db) & 0xff,
                                      QString::fromUtf8(sqlite3_errmsg(db)));
         return result;
     }
@@ -375,11 +451,21 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         csv.append(column);
     }
     csv.append("\r\n");
-    int step = SQLITE_ROW;
     std::int64_t rows = 0;
-    while ((step = sqlite3_step(reader.statement)) == SQLITE_ROW) {
-        for (int column = 0; column < static_cast<int>(Columns.size()); ++column) {
-            if (column > 0) csv.append(',');
+    std::int64_t last = 0;
+    bool damaged = false;
+    int step = Seek(reader.statement, last);
+    while (step == SQLITE_ROW || Damage(step)) {
+        if (step != SQLITE_ROW) {
+            damaged = true;
+            step = Seek(reader.statement, last + 1);
+            // Damage as far as any answer could lie: the rest cannot be read.
+            if (Damage(step)) step = SQLITE_DONE;
+            continue;
+        }
+        last = sqlite3_column_int64(reader.statement, 0);
+        for (int column = 1; column <= static_cast<int>(Columns.size()); ++column) {
+            if (column > 1) csv.append(',');
             const auto* text =
                 reinterpret_cast<const char*>(sqlite3_column_text(reader.statement, column));
             if (text != nullptr) {
@@ -389,8 +475,8 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         csv.append("\r\n");
         ++rows;
         if (csv.size() >= Block) {
-            if (file.write(csv) != csv.size()) {
-                result.problem = WriteProblem(path, file);
+            if (const int error = WriteAll(file.handle(), csv)) {
+                result.problem = SystemProblem(path, error);
                 return result;
             }
             csv.clear();
@@ -402,10 +488,14 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
                 return result;
             }
         }
+        step = sqlite3_step(reader.statement);
     }
     if (step != SQLITE_DONE) {
-        result.problem = ReadProblem(database, sqlite3_errcode(db) & 0xff,
-                                     QString::fromUtf8(sqlite3_errmsg(db)));
+        result.problem = ReadProblem(database, step & 0xff, QString::fromUtf8(sqlite3_errmsg(db)));
+        return result;
+    }
+    if (damaged && rows == 0) {
+        result.problem = ReadProblem(database, SQLITE_CORRUPT, {});
         return result;
     }
     if (progress != nullptr && progress->cancel) {
@@ -413,8 +503,8 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         return result;
     }
     // On the disk before it takes the name, so that a crash never leaves an empty file there.
-    if (file.write(csv) != csv.size() || !file.flush()) {
-        result.problem = WriteProblem(path, file);
+    if (const int error = WriteAll(file.handle(), csv)) {
+        result.problem = SystemProblem(path, error);
         return result;
     }
     if (::fsync(file.handle()) != 0) {
@@ -426,5 +516,12 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
     if (progress != nullptr) progress->done = rows;
     result.outcome = TExportOutcome::Written;
     result.rows = rows;
+    if (damaged) {
+        result.problem =
+            Told(QT_TRANSLATE_NOOP("TExport",
+                                   "%1 is damaged: the answers in its damaged part could not be "
+                                   "read. The %2 that could are in the export."),
+                 database, QString::number(rows));
+    }
     return result;
 }

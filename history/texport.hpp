@@ -20,10 +20,11 @@ enum class TExportOutcome { Written, Cancelled, Failed };
 struct TExportResult {
     TExportOutcome outcome = TExportOutcome::Failed;
     std::int64_t rows = 0;
-    QString problem;  // why nothing was written, when it failed
+    QString problem;  // why nothing was written; when written, what could not be read
 };
 
-// Writes every answer of the history file database to path. An existing file is replaced only
+// Writes every answer of the history file database to path; of a damaged file, every answer that
+// can still be read. An existing file is replaced only
 // when replace is set and it is a regular file; a link is never followed nor replaced. The file
 // is written beside its target and renamed over it at the end, readable by its owner only, so a
 // failed or cancelled export leaves no part of a file behind and the old one untouched.

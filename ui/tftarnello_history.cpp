@@ -103,9 +103,12 @@ void TfTarnello::mFileExportClick(QObject*) {
     if (path.isEmpty()) return;
     const TExportResult result =
         RunExport(this, history.History().FilePath(), path, QFileInfo::exists(path));
-    if (result.outcome == TExportOutcome::Written) {
-        QMessageBox::information(this, tr("Export history"),
-                                 tr("The history is in %1.").arg(QDir::toNativeSeparators(path)));
+    const QString written = tr("The history is in %1.").arg(QDir::toNativeSeparators(path));
+    if (result.outcome == TExportOutcome::Written && result.problem.isEmpty()) {
+        QMessageBox::information(this, tr("Export history"), written);
+    } else if (result.outcome == TExportOutcome::Written) {
+        QMessageBox::warning(this, tr("Export history"),
+                             result.problem + QStringLiteral("\n\n") + written);
     } else if (result.outcome == TExportOutcome::Failed) {
         // About the export alone: the series, if one is under way, was never touched.
         QMessageBox::warning(this, tr("Export history"), result.problem);

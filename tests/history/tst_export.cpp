@@ -56,6 +56,31 @@ QString Program(const char* name) {
     return program;
 }
 
+// A history file in folder with answers answers typed "typed 1.", "typed 2." and so on, made
+// with the sqlite3 shell in one transaction; its path.
+QString Seed(const QString& folder, int answers) {
+    QString database;
+    {
+        THistory history(folder);
+        if (!history.Open()) qFatal("cannot make a history in %s", qPrintable(folder));
+        database = history.FilePath();
+    }
+    QProcess shell;
+    shell.start(
+        Program("sqlite3"),
+        {database, QStringLiteral("INSERT INTO series (id, started, count, level) VALUES (1,"
+                                  " '2026-12-01T10:00:00.000Z', %1, 3);"
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                  " WHERE i < %1) INSERT INTO answers (answered, series, level,"
+                                  " format, separator, kind, equation, solution, answer, verdict)"
+                                  " SELECT '2026-12-01T10:00:00.000Z', 1, 3, 'fraction', '.', 1,"
+                                  " 'log₃(7x - 7) = log₃(x + 8)', '5/2', 'typed ' || i || '.', 0"
+                                  " FROM n;")
+                       .arg(answers)});
+    if (!shell.waitForFinished(60000) || shell.exitCode() != 0) qFatal("sqlite3 failed");
+    return database;
+}
+
 // One cell as the spreadsheet holds it: its text, and whether it is a formula.
 struct TCell {
     QString text;
@@ -122,6 +147,8 @@ private slots:
     void target();
     void history_data();
     void history();
+    void damagedHistoryIsReadAroundTheDamage();
+    void fullDiskLeavesTheOldFile();
     void cancelLeavesNothing_data();
     void cancelLeavesNothing();
     void visibleControls_data();
@@ -253,6 +280,8 @@ void TstExport::history_data() {
         << QStringLiteral("garbage") << QStringLiteral("%1 is damaged.");
     QTest::newRow("a link") << QStringLiteral("link")
                             << QStringLiteral("%1 is not a history file.");
+    QTest::newRow("another program's")
+        << QStringLiteral("foreign") << QStringLiteral("%1 belongs to another program.");
 }
 
 void TstExport::history() {
@@ -261,6 +290,15 @@ void TstExport::history() {
     QTemporaryDir folder;
     const QString database = folder.filePath(QStringLiteral("history.sqlite"));
     if (file == QLatin1String("garbage")) Write(database, QByteArray(8192, 'x'));
+    if (file == QLatin1String("foreign")) {
+        QProcess make;
+        make.start(Program("sqlite3"),
+                   {database, QStringLiteral("PRAGMA application_id = 42; CREATE TABLE answers"
+                                             " (id INTEGER PRIMARY KEY, answered TEXT);"
+                                             " INSERT INTO answers VALUES (1, 'theirs');")});
+        QVERIFY(make.waitForFinished());
+        QCOMPARE(make.exitCode(), 0);
+    }
     if (file == QLatin1String("link")) {
         THistory other(folder.filePath(QStringLiteral("other")));
         QVERIFY(other.Open());
@@ -276,6 +314,67 @@ void TstExport::history() {
     QVERIFY(!QFileInfo::exists(path));
 }
 
+// A page of answers damaged on the disk: the rows before it and after it are exported, and the
+// message says what is missing.
+void TstExport::damagedHistoryIsReadAroundTheDamage() {
+    constexpr int answers = 3000;
+    QTemporaryDir folder;
+    const QString database = Seed(folder.filePath(QStringLiteral("data")), answers);
+    QFile file(database);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qsizetype middle = file.readAll().indexOf("typed 1500.");
+    QVERIFY(middle > 0);
+    constexpr qsizetype page = 4096;
+    QVERIFY(file.seek(middle / page * page));
+    file.write(QByteArray(page, '\xff'));
+    file.close();
+
+    const QString path = folder.filePath(QStringLiteral("out.csv"));
+    const TExportResult result = ExportHistory(database, path, false);
+    QCOMPARE(result.outcome, TExportOutcome::Written);
+    QVERIFY2(result.rows > answers * 9 / 10 && result.rows < answers,
+             qPrintable(QString::number(result.rows)));
+    QCOMPARE(result.problem,
+             QStringLiteral("%1 is damaged: the answers in its damaged part could not be read. The "
+                            "%2 that could are in the export.")
+                 .arg(QDir::toNativeSeparators(database))
+                 .arg(result.rows));
+    const QByteArray csv = Contents(path);
+    QCOMPARE(csv.count("\r\n"), result.rows + 1);
+    QVERIFY(csv.contains(",typed 1.,"));
+    QVERIFY(!csv.contains(",typed 1500.,"));
+    QVERIFY(csv.contains(",typed 3000.,"));
+}
+
+// Onto a disk too small for the export: told as full, the file that was there as it was.
+void TstExport::fullDiskLeavesTheOldFile() {
+    if (geteuid() != 0) QSKIP("a tmpfs can be mounted only by root");
+    QTemporaryDir folder;
+    const QString database = Seed(folder.filePath(QStringLiteral("data")), 2000);
+    QTemporaryDir disk;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=64k,mode=0700"), QStringLiteral("tmpfs"), disk.path()});
+    QVERIFY(mount.waitForFinished());
+    if (mount.exitCode() != 0) QSKIP(mount.readAllStandardError().constData());
+    const QString path = disk.filePath(QStringLiteral("out.csv"));
+    Write(path, "the export before");
+
+    const TExportResult result = ExportHistory(database, path, true);
+    const QByteArray after = Contents(path);
+    const QStringList left = Leftovers(disk.path(), {QStringLiteral("out.csv")});
+    QProcess umount;
+    umount.start(QStringLiteral("umount"), {disk.path()});
+    QVERIFY(umount.waitForFinished());
+    QCOMPARE(result.outcome, TExportOutcome::Failed);
+    QCOMPARE(result.problem, QStringLiteral("History not exported: the disk is full; %1 is left as "
+                                            "it was.")
+                                 .arg(path));
+    QCOMPARE(after, "the export before");
+    QCOMPARE(left, QStringList());
+}
+
 void TstExport::cancelLeavesNothing_data() {
     QTest::addColumn<int>("answers");
     QTest::newRow("cancelled in the middle") << 10000;
@@ -285,18 +384,13 @@ void TstExport::cancelLeavesNothing_data() {
 void TstExport::cancelLeavesNothing() {
     QFETCH(int, answers);
     QTemporaryDir folder;
-    THistory history(folder.filePath(QStringLiteral("data")));
-    QVERIFY(history.Open());
-    const auto series = history.BeginSeries(answers, 3);
-    for (int i = 0; i < answers; ++i) {
-        QVERIFY(history.Store(Answer(*series, QStringLiteral("2"), QStringLiteral("5/2"))));
-    }
+    const QString database = Seed(folder.filePath(QStringLiteral("data")), answers);
     const QString path = folder.filePath(QStringLiteral("out.csv"));
     Write(path, "the export before");
 
     TExportProgress progress;
     progress.cancel = true;
-    const TExportResult result = ExportHistory(history.FilePath(), path, true, &progress);
+    const TExportResult result = ExportHistory(database, path, true, &progress);
     QCOMPARE(result.outcome, TExportOutcome::Cancelled);
     QCOMPARE(progress.total.load(), answers);
     QCOMPARE(Contents(path), "the export before");
