@@ -51,7 +51,8 @@ QVariant Nullable(const std::optional<std::int32_t>& value) {
 QString Now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
 
 // Version 1 holds the two tables; version 2 adds the indexes the figures of the progress window
-// read through, so they stay quick however long the history grows.
+// read through, so they stay quick however long the history grows; version 3 marks the series of
+// practice aimed at weak spots and indexes the answers of each kind at each level.
 const std::array<QStringList, THistory::SchemaVersion> Migrations = {
     QStringList{
         QStringLiteral("CREATE TABLE series ("
@@ -81,6 +82,11 @@ const std::array<QStringList, THistory::SchemaVersion> Migrations = {
         QStringLiteral("CREATE INDEX answers_by_level ON answers (level, id)"),
         QStringLiteral("CREATE INDEX answers_by_series ON answers (series)"),
         QStringLiteral("CREATE INDEX series_finished ON series (id) WHERE score IS NOT NULL"),
+    },
+    QStringList{
+        QStringLiteral("ALTER TABLE series ADD COLUMN practice INTEGER NOT NULL DEFAULT 0"
+                       " CHECK (practice IN (0, 1))"),
+        QStringLiteral("CREATE INDEX answers_by_cell ON answers (kind, level, id)"),
     },
 };
 
@@ -256,13 +262,16 @@ bool THistory::Written(QSqlQuery& query) {
     return false;
 }
 
-std::optional<std::int64_t> THistory::BeginSeries(std::int32_t count, std::int32_t level) {
+std::optional<std::int64_t> THistory::BeginSeries(std::int32_t count, std::int32_t level,
+                                                  bool practice) {
     if (!open) return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(connection, false));
-    query.prepare(QStringLiteral("INSERT INTO series (started, count, level) VALUES (?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO series (started, count, level, practice) VALUES (?, ?, ?, ?)"));
     query.addBindValue(Now());
     query.addBindValue(count);
     query.addBindValue(level);
+    query.addBindValue(practice ? 1 : 0);
     if (!Written(query)) return std::nullopt;
     return query.lastInsertId().toLongLong();
 }
@@ -332,8 +341,8 @@ std::vector<TSeriesFigure> THistory::SeriesFigures(int last) {
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
     query.prepare(
-        QStringLiteral("SELECT id, started, count, score FROM series WHERE score IS NOT NULL"
-                       " ORDER BY id DESC LIMIT ?"));
+        QStringLiteral("SELECT id, started, count, score, practice FROM series"
+                       " WHERE score IS NOT NULL ORDER BY id DESC LIMIT ?"));
     query.addBindValue(last);
     if (!query.exec()) {
         Fail(query.lastError());
@@ -342,7 +351,8 @@ std::vector<TSeriesFigure> THistory::SeriesFigures(int last) {
     while (query.next()) {
         figures.push_back({query.value(0).toLongLong(),
                            QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs),
-                           query.value(2).toInt(), query.value(3).toInt()});
+                           query.value(2).toInt(), query.value(3).toInt(),
+                           query.value(4).toInt() != 0});
     }
     std::reverse(figures.begin(), figures.end());
     return figures;
@@ -384,8 +394,6 @@ std::array<TAccuracy, 3> THistory::LevelAccuracy() {
     }
     return figures;
 }
-
-TProgress THistory::Progress() { return {SeriesFigures(), KindAccuracy(), LevelAccuracy()}; }
 
 std::optional<std::array<std::int32_t, 4>> WeakSpotWeights(const std::array<TAccuracy, 4>& kinds,
                                                            std::int32_t level) {

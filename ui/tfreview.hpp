@@ -14,7 +14,9 @@ class TFREVIEW;
 // hints taken for each and what went wrong in each wrong answer.
 class TfReview : public QDialog {
 public:
-    explicit TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent = nullptr);
+    // practice: the series was practice aimed at weak spots, which the dialog says.
+    explicit TfReview(const std::vector<TSeriesEntry>& entries, bool practice = false,
+                      QWidget* parent = nullptr);
     ~TfReview() override;
 
 private:

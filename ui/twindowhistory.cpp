@@ -4,9 +4,10 @@
 
 TWindowHistory::TWindowHistory(QString folder) : history(std::move(folder)) {}
 
-void TWindowHistory::Begin(std::int32_t count_, std::int32_t level_) {
+void TWindowHistory::Begin(std::int32_t count_, std::int32_t level_, bool practice_) {
     count = count_;
     level = level_;
+    practice = practice_;
     series.reset();
     shown.reset();
 }
@@ -49,7 +50,7 @@ void TWindowHistory::Cleared() { series.reset(); }
 void TWindowHistory::Store(bool keep) {
     std::optional<THistoryAnswer> row = std::exchange(shown, std::nullopt);
     if (!row || !keep || !history.IsOpen()) return;
-    if (!series) series = history.BeginSeries(count, level);
+    if (!series) series = history.BeginSeries(count, level, practice);
     if (!series) return;
     row->series = *series;
     history.Store(*row);

@@ -18,7 +18,7 @@ public:
 
     THistory& History() { return history; }
 
-    void Begin(std::int32_t count, std::int32_t level);
+    void Begin(std::int32_t count, std::int32_t level, bool practice = false);
     void Shown(std::int32_t kind, const std::string& equation, const std::string& solution,
                bool decimal, const std::string& separator);
     // Each stores the equation shown last when keep is set; an equation is stored once.
@@ -35,6 +35,7 @@ private:
     THistory history;
     std::int32_t count = 0;
     std::int32_t level = 0;
+    bool practice = false;
     std::optional<std::int64_t> series;
     std::optional<THistoryAnswer> shown;
 };
