@@ -4,8 +4,12 @@
 
 #include "terrordialog.hpp"
 #include "tftarnello.hpp"
+#include "tlanguage.hpp"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+// The window's texts, and Qt's own buttons and dialogs, in the desktop's language.
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    InstallTranslations(DesktopLanguage());
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;

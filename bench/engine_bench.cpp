@@ -97,7 +97,7 @@ void DiagnoseBench(benchmark::State& state, bool decimal) {
     for (auto _ : state) {
         const TWrongAnswer& wrong = answers[i++ % answers.size()];
         TDiagnosis diagnosis = Diagnose(wrong.answer, wrong.equation, wrong.solution);
-        benchmark::DoNotOptimize(diagnosis.text.data());
+        benchmark::DoNotOptimize(diagnosis.message.text.data());
         benchmark::ClobberMemory();
     }
 }

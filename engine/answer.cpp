@@ -84,11 +84,20 @@ std::int32_t CountFromText(std::string_view text) {
 }
 
 std::string SolutionDisplay(std::string_view solution) {
-    if (solution == NoSolutionText) return std::string(solution);
-    std::string display = "x = " + std::string(solution);
-    const auto at = display.find(ValueSeparator);
-    if (at != std::string::npos) display.replace(at, ValueSeparator.size(), " or x = ");
-    return display;
+    return English(SolutionDisplayMessage(solution));
+}
+
+TMessage SolutionDisplayMessage(std::string_view solution) {
+    if (solution == NoSolutionText)
+        return Message("Solution", TARNELLO_TR("Solution", "no solution"));
+    const auto at = solution.find(ValueSeparator);
+    if (at == std::string_view::npos) {
+        return Message("Solution", TARNELLO_TR("Solution", "x = %1"),
+                       {Literal(std::string(solution))});
+    }
+    return Message("Solution", TARNELLO_TR("Solution", "x = %1 or x = %2"),
+                   {Literal(std::string(solution.substr(0, at))),
+                    Literal(std::string(solution.substr(at + ValueSeparator.size())))});
 }
 
 }  // namespace tarnello_u1

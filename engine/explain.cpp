@@ -1,82 +1,132 @@
 #include "tarnello/explain.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "notation.hpp"
 #include "quotient.hpp"
 #include "roots.hpp"
+#include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
 
 namespace tarnello_u1 {
 
 namespace {
 
-using detail::TRoot;
+using detail::TRational;
+
+TMessage M(std::string_view source, std::vector<TMessage> args = {}) {
+    return Message("Steps", source, std::move(args));
+}
+
+TMessage L(std::string text) { return Literal(std::move(text)); }
 
 std::string Argument(TTerm term) { return LinearText(term.a, term.b); }
 
-std::string RootText(TRoot root, bool decimals) {
-    std::string text = "x = " + detail::ExactText(root.num, root.den);
-    if (decimals && root.num % root.den != 0) {
-        text += " (written " + QuotientText64(root.num, root.den, true) + ")";
-    }
-    return text;
+TMessage RootText(TRational root, bool decimals) {
+    TMessage exact = L("x = " + detail::ExactText(root));
+    if (!decimals || detail::Whole(root)) return exact;
+    return M(TARNELLO_TR("Steps", "%1 (written %2)"), {exact, L(detail::DecimalText(root))});
 }
 
-std::string RootsLine(const detail::TRoots& roots, bool decimals) {
-    if (roots.count == 1) return "Root: " + RootText(roots.roots[0], decimals);
-    return "Roots: " + RootText(roots.roots[0], decimals) + " and " +
-           RootText(roots.roots[1], decimals);
+TMessage RootsLine(const detail::TRoots& roots, bool decimals) {
+    if (roots.count == 1)
+        return M(TARNELLO_TR("Steps", "Root: %1"), {RootText(roots.roots[0], decimals)});
+    return M(TARNELLO_TR("Steps", "Roots: %1 and %2"),
+             {RootText(roots.roots[0], decimals), RootText(roots.roots[1], decimals)});
 }
 
-// "x = -1: x + 1 = 0, 3x + 4 = 1 > 0; rejected, x + 1 is zero there"
-std::string CheckLine(const TEquation& e, TRoot root) {
-    std::string line = "x = " + detail::ExactText(root.num, root.den) + ":";
+// A number in a product or sum, bracketed when negative: "4·20·(-7)".
+std::string Factor(std::int64_t n) {
+    return n < 0 ? "(" + std::to_string(n) + ")" : std::to_string(n);
+}
+
+// "D = b² - 4ac = 23² - 4·20·(-7) = 1089; x = (-b ± √D) / (2a) = (-23 ± 33) / 40", for the
+// reduced equation in its simplest form.
+TMessage FormulaLine(const detail::TReduced& simplest) {
+    const std::int64_t a = simplest.a;
+    const std::int64_t b = simplest.b;
+    const std::int64_t c = simplest.c;
+    const std::int64_t d = b * b - 4 * a * c;
+    auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(d)));
+    while (root * root > d) --root;
+    while ((root + 1) * (root + 1) <= d) ++root;
+    const std::string discriminant = "D = b² - 4ac = " + Factor(b) + "² - 4·" + Factor(a) + "·" +
+                                     Factor(c) + " = " + std::to_string(d);
+    const std::string formula = "x = (-b ± √D) / (2a) = (" + std::to_string(-b) + " ± " +
+                                std::to_string(root) + ") / " + std::to_string(2 * a);
+    return L(discriminant + "; " + formula);
+}
+
+// "x = -1: x + 1 = 0, 3x + 4 = 1 > 0, 8 > 0; rejected, x + 1 is zero there"
+TMessage CheckLine(const TEquation& e, TRational root) {
+    std::string line = "x = " + detail::ExactText(root) + ":";
     std::vector<std::string> zero, negative;
     bool first = true;
     for (const TTerm term : e.terms) {
         if (term.a == 0 && term.b == 0) continue;
-        const std::int64_t num = term.a * root.num + term.b * root.den;
-        const std::int64_t den = root.den;
-        const bool positive = (num > 0) == (den > 0) && num != 0;
         line += first ? " " : ", ";
         first = false;
-        line += Argument(term) + " = " + detail::ExactText(num, den);
-        line += num == 0 ? "" : positive ? " > 0" : " < 0";
-        std::vector<std::string>& failed = num == 0 ? zero : negative;
+        if (term.a == 0) {  // a number, the same at every x
+            line += Argument(term) + " > 0";
+            continue;
+        }
+        const TRational at = detail::ArgumentAt(term, root);
+        const bool positive = at.num > 0;
+        line += Argument(term) + " = " + detail::ExactText(at);
+        line += at.num == 0 ? "" : positive ? " > 0" : " < 0";
+        std::vector<std::string>& failed = at.num == 0 ? zero : negative;
         if (!positive && std::find(failed.begin(), failed.end(), Argument(term)) == failed.end()) {
             failed.push_back(Argument(term));
         }
     }
-    if (zero.empty() && negative.empty()) return line + "; kept";
-    line += "; rejected";
-    const auto name = [&](const std::vector<std::string>& arguments, std::string_view what) {
-        return detail::ListText(arguments) + (arguments.size() == 1 ? " is " : " are ") +
-               std::string(what);
+    if (zero.empty() && negative.empty()) return M(TARNELLO_TR("Steps", "%1; kept"), {L(line)});
+    const auto list = [](const std::vector<std::string>& arguments) {
+        return L(detail::ListText(arguments));
     };
-    if (!zero.empty()) line += ", " + name(zero, "zero there");
-    if (!negative.empty()) line += (zero.empty() ? ", " : "; ") + name(negative, "negative there");
-    return line;
+    const auto isZero = [&] {
+        return zero.size() == 1 ? M(TARNELLO_TR("Steps", "%1 is zero there"), {list(zero)})
+                                : M(TARNELLO_TR("Steps", "%1 are zero there"), {list(zero)});
+    };
+    const auto isNegative = [&] {
+        return negative.size() == 1
+                   ? M(TARNELLO_TR("Steps", "%1 is negative there"), {list(negative)})
+                   : M(TARNELLO_TR("Steps", "%1 are negative there"), {list(negative)});
+    };
+    if (negative.empty()) return M(TARNELLO_TR("Steps", "%1; rejected, %2"), {L(line), isZero()});
+    if (zero.empty()) return M(TARNELLO_TR("Steps", "%1; rejected, %2"), {L(line), isNegative()});
+    return M(TARNELLO_TR("Steps", "%1; rejected, %2; %3"), {L(line), isZero(), isNegative()});
 }
 
 }  // namespace
 
-std::vector<std::string> WorkedSolution(const TEquation& equation, std::string_view solution) {
-    std::vector<std::string> lines{EquationText(equation), detail::RemovalStep(equation)};
+std::vector<TMessage> WorkedSteps(const TEquation& equation, std::string_view solution) {
+    std::vector<TMessage> lines{L(EquationText(equation)), detail::RemovalStep(equation)};
     const detail::TReduced reduced = detail::Reduce(equation);
-    lines.push_back("Reduced equation: " + detail::ReducedSteps(reduced));
+    lines.push_back(
+        M(TARNELLO_TR("Steps", "Reduced equation: %1"), {detail::ReducedSteps(reduced)}));
     const detail::TRoots roots = detail::RootsOf(reduced);
     if (roots.status != detail::TRootsStatus::Solved) {
-        lines.push_back("It has no usable solution: " +
-                        std::string(detail::RemarkText(roots.status)));
+        lines.push_back(M(TARNELLO_TR("Steps", "It has no usable solution: %1"),
+                          {L(std::string(detail::RemarkText(roots.status)))}));
         return lines;
     }
     const bool decimals = detail::WrittenInDecimals(solution, detail::KeptRoots(equation, roots));
+    if (roots.count == 2) {
+        lines.push_back(FormulaLine(detail::Divided(reduced, detail::CommonDivisor(reduced))));
+    }
     lines.push_back(RootsLine(roots, decimals));
     for (int i = 0; i < roots.count; ++i) {
         lines.push_back(CheckLine(equation, roots.roots[static_cast<std::size_t>(i)]));
     }
-    lines.push_back("Solution: " + std::string(solution));
+    lines.push_back(M(TARNELLO_TR("Steps", "Solution: %1"), {L(std::string(solution))}));
+    return lines;
+}
+
+std::vector<std::string> WorkedSolution(const TEquation& equation, std::string_view solution) {
+    std::vector<std::string> lines;
+    for (const TMessage& step : WorkedSteps(equation, solution)) lines.push_back(English(step));
     return lines;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <numeric>
 
 namespace tarnello_u1::detail {
 
@@ -35,8 +34,6 @@ std::int64_t CoefficientOf(TTerm term) { return term.a != 0 ? term.a : term.b; }
 int PowerOf(TTerm term) { return term.a != 0 ? 1 : 0; }
 
 std::string Bracketed(TTerm term) { return "(" + LinearText(term.a, term.b) + ")"; }
-
-std::int64_t Gcd(std::int64_t x, std::int64_t y) { return std::gcd(std::llabs(x), std::llabs(y)); }
 
 }  // namespace
 
@@ -81,13 +78,21 @@ std::string ScaledText(std::int64_t p, TTerm term) {
 }
 
 std::string QuotientOf(TTerm numerator, TTerm denominator) {
-    const bool negative = denominator.a < 0;
-    const std::string below = TwoTerms(denominator) || negative
+    const bool alone = denominator.b == 0 && denominator.a == 1;
+    const std::string below = denominator.a != 0 && !alone
                                   ? Bracketed(denominator)
                                   : LinearText(denominator.a, denominator.b);
     const std::string above =
         TwoTerms(numerator) ? Bracketed(numerator) : LinearText(numerator.a, numerator.b);
     return above + " / " + below;
+}
+
+bool ProductBracketed(TTerm x, TTerm y) { return !(Single(x) && Single(y)); }
+
+std::string ExpandedText(TTerm x, TTerm y) {
+    return PolynomialText(std::int64_t{x.a} * y.a,
+                          std::int64_t{x.a} * y.b + std::int64_t{y.a} * x.b,
+                          std::int64_t{x.b} * y.b);
 }
 
 std::string ListText(const std::vector<std::string>& items) {
@@ -99,8 +104,7 @@ std::string ListText(const std::vector<std::string>& items) {
     return text;
 }
 
-std::string ReducedText(const TReduced& r) {
-    if (!r.quadratic) return LinearText(r.a, 0) + " = " + std::to_string(r.b);
+std::string PolynomialText(std::int64_t a, std::int64_t b, std::int64_t c) {
     std::string text;
     const auto append = [&](std::int64_t coefficient, int power) {
         if (coefficient == 0) return;
@@ -111,14 +115,19 @@ std::string ReducedText(const TReduced& r) {
         text += coefficient > 0 ? " + " : " - ";
         text += Monomial(std::llabs(coefficient), power);
     };
-    append(r.a, 2);
-    append(r.b, 1);
-    append(r.c, 0);
-    return (text.empty() ? "0" : text) + " = 0";
+    append(a, 2);
+    append(b, 1);
+    append(c, 0);
+    return text.empty() ? "0" : text;
+}
+
+std::string ReducedText(const TReduced& r) {
+    if (!r.quadratic) return LinearText(r.a, 0) + " = " + std::to_string(r.b);
+    return PolynomialText(r.a, r.b, r.c) + " = 0";
 }
 
 std::int32_t CommonDivisor(const TReduced& r) {
-    std::int64_t g = Gcd(Gcd(r.a, r.b), r.c);
+    auto g = static_cast<std::int64_t>(Gcd(Gcd(r.a, r.b), r.c));
     if (g == 0) return 1;
     if (r.a < 0) g = -g;
     return static_cast<std::int32_t>(g);
@@ -128,53 +137,119 @@ TReduced Divided(const TReduced& r, std::int32_t divisor) {
     return {r.quadratic, r.a / divisor, r.b / divisor, r.c / divisor};
 }
 
-std::string ReducedSteps(const TReduced& reduced) {
+TMessage ReducedSteps(const TReduced& reduced) {
     const std::int32_t divisor = CommonDivisor(reduced);
-    std::string text = ReducedText(reduced);
+    TMessage text = Literal(ReducedText(reduced));
     if (divisor == 1) return text;
-    text += divisor == -1 ? "; times -1: " : "; divided by " + std::to_string(divisor) + ": ";
-    return text + ReducedText(Divided(reduced, divisor));
+    const TMessage simplest = Literal(ReducedText(Divided(reduced, divisor)));
+    if (divisor == -1)
+        return Message("Steps", TARNELLO_TR("Steps", "%1; times -1: %2"), {text, simplest});
+    return Message("Steps", TARNELLO_TR("Steps", "%1; divided by %2: %3"),
+                   {text, Literal(std::to_string(divisor)), simplest});
 }
 
 std::string SimplestReducedText(const TReduced& reduced) {
     return ReducedText(Divided(reduced, CommonDivisor(reduced)));
 }
 
-std::string RemovalStep(const TEquation& e) {
+namespace {
+
+TMessage Step(std::string_view source, std::vector<TMessage> args) {
+    return Message("Steps", source, std::move(args));
+}
+
+// "log₂(A) = 3 means A = 2³ = 8"
+TMessage PowerRule(const TEquation& e) {
+    return Step(TARNELLO_TR("Steps", "%1(A) = %2 means A = %3 = %4"),
+                {Literal(LogName(e.base)), Literal(std::to_string(e.n)),
+                 Literal(std::to_string(e.base) + Superscript(e.n)),
+                 Literal(std::to_string(Power(e.base, e.n)))});
+}
+
+TMessage SumRule() {
+    return Step(TARNELLO_TR("Steps", "A sum of logarithms is the logarithm of the product"), {});
+}
+
+TMessage DifferenceRule() {
+    return Step(TARNELLO_TR("Steps", "A difference of logarithms is the logarithm of the quotient"),
+                {});
+}
+
+// "x(x + 2) = 8; multiplied out: x² + 2x = 8", the product on the side given.
+TMessage WithProduct(TTerm x, TTerm y, const std::string& other, bool productFirst) {
+    const auto side = [&](const std::string& product) {
+        return Literal(productFirst ? product + " = " + other : other + " = " + product);
+    };
+    if (!ProductBracketed(x, y)) return side(ProductText(x, y));
+    return Step(TARNELLO_TR("Steps", "%1; multiplied out: %2"),
+                {side(ProductText(x, y)), side(ExpandedText(x, y))});
+}
+
+// "(x - 8) / 8 = 5; cleared of the fraction: x - 8 = 40"
+TMessage Cleared(const std::string& quotient, TMessage cleared) {
+    return Step(TARNELLO_TR("Steps", "%1; cleared of the fraction: %2"),
+                {Literal(quotient), std::move(cleared)});
+}
+
+}  // namespace
+
+TMessage RemovalRule(const TEquation& e) {
+    switch (e.kind) {
+        case 1:
+            return Step(TARNELLO_TR("Steps", "Equal logarithms of one base have equal arguments"),
+                        {});
+        case 2:
+            return PowerRule(e);
+        case 3:
+            return e.layout == 1 || (e.layout == 0 && e.sign == 1) ? SumRule() : DifferenceRule();
+        default:
+            return Step(TARNELLO_TR("Steps", "%1, and %2"),
+                        {e.sign == 0 ? SumRule() : DifferenceRule(), PowerRule(e)});
+    }
+}
+
+TMessage RemovalStep(const TEquation& e) {
     const auto& t = e.terms;
     const auto arg = [](TTerm term) { return LinearText(term.a, term.b); };
     const std::int64_t power = Power(e.base, e.n);
     const std::string p = std::to_string(power);
-    const std::string sumRule = "A sum of logarithms is the logarithm of the product";
-    const std::string differenceRule =
-        "A difference of logarithms is the logarithm of the quotient";
-    // "log₂(A) = 3 means A = 2³ = 8"
-    const std::string powerStep = LogName(e.base) + "(A) = " + std::to_string(e.n) +
-                                  " means A = " + std::to_string(e.base) + Superscript(e.n) +
-                                  " = " + p;
-    const std::string cleared = "; cleared of the fraction: ";
+    TMessage equation;
     switch (e.kind) {
         case 1:
-            return "Equal logarithms of one base have equal arguments: " + arg(t[0]) + " = " +
-                   arg(t[1]);
+            equation = Literal(arg(t[0]) + " = " + arg(t[1]));
+            break;
         case 2:
-            return powerStep + ": " + arg(t[0]) + " = " + p;
+            equation = Literal(arg(t[0]) + " = " + p);
+            break;
         case 3:
             if (e.layout == 0 && e.sign == 0) {
-                return differenceRule + ": " + arg(t[0]) + " = " + QuotientOf(t[1], t[2]) +
-                       cleared + ProductText(t[0], t[2]) + " = " + arg(t[1]);
+                equation = Cleared(arg(t[0]) + " = " + QuotientOf(t[1], t[2]),
+                                   WithProduct(t[0], t[2], arg(t[1]), true));
+            } else if (e.layout == 0) {
+                equation = WithProduct(t[1], t[2], arg(t[0]), false);
+            } else if (e.layout == 1) {
+                equation = WithProduct(t[0], t[1], arg(t[2]), true);
+            } else {
+                equation = Cleared(QuotientOf(t[0], t[1]) + " = " + arg(t[2]),
+                                   WithProduct(t[1], t[2], arg(t[0]), false));
             }
-            if (e.layout == 0) return sumRule + ": " + arg(t[0]) + " = " + ProductText(t[1], t[2]);
-            if (e.layout == 1) return sumRule + ": " + ProductText(t[0], t[1]) + " = " + arg(t[2]);
-            return differenceRule + ": " + QuotientOf(t[0], t[1]) + " = " + arg(t[2]) + cleared +
-                   arg(t[0]) + " = " + ProductText(t[1], t[2]);
+            break;
         default:
             if (e.sign == 0) {
-                return sumRule + ", and " + powerStep + ": " + ProductText(t[0], t[1]) + " = " + p;
+                equation = WithProduct(t[0], t[1], p, true);
+            } else {
+                TMessage cleared = Literal(arg(t[0]) + " = " + ScaledText(power, t[1]));
+                if (TwoTerms(t[1]) && power != 1) {
+                    cleared =
+                        Step(TARNELLO_TR("Steps", "%1; multiplied out: %2"),
+                             {cleared, Literal(arg(t[0]) + " = " +
+                                               PolynomialText(0, power * t[1].a, power * t[1].b))});
+                }
+                equation = Cleared(QuotientOf(t[0], t[1]) + " = " + p, cleared);
             }
-            return differenceRule + ", and " + powerStep + ": " + QuotientOf(t[0], t[1]) + " = " +
-                   p + cleared + arg(t[0]) + " = " + ScaledText(power, t[1]);
+            break;
     }
+    return Step(TARNELLO_TR("Steps", "%1: %2"), {RemovalRule(e), equation});
 }
 
 std::vector<TTerm> Arguments(const TEquation& equation) {
@@ -188,15 +263,6 @@ std::vector<TTerm> Arguments(const TEquation& equation) {
     return arguments;
 }
 
-TRoot ArgumentAt(TTerm term, TRoot root) {
-    std::int64_t num = term.a * root.num + term.b * root.den;
-    std::int64_t den = root.den;
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    const std::int64_t g = Gcd(num, den);
-    return {num / g, den / g};
-}
+TRational ArgumentAt(TTerm term, TRational root) { return Linear(term.a, term.b, root); }
 
 }  // namespace tarnello_u1::detail

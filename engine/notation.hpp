@@ -12,6 +12,7 @@
 
 #include "roots.hpp"
 #include "tarnello/generator.hpp"
+#include "tarnello/message.hpp"
 
 namespace tarnello_u1::detail {
 
@@ -36,11 +37,21 @@ namespace tarnello_u1::detail {
 // p times an argument: "40", "64x", "64(-5x - 9)".
 [[nodiscard]] std::string ScaledText(std::int64_t p, TTerm term);
 
-// An argument divided by another: "(x - 8) / 8", "(5x + 6) / x", "x / (x + 1)".
+// The product of two arguments multiplied out: "x² + 5x + 4", "8x + 8".
+[[nodiscard]] std::string ExpandedText(TTerm x, TTerm y);
+
+// Whether ProductText leaves brackets that multiplying out would take away.
+[[nodiscard]] bool ProductBracketed(TTerm x, TTerm y);
+
+// An argument divided by another, a divisor of more than x alone in brackets:
+// "(x - 8) / 8", "(5x + 6) / x", "x / (x + 1)", "-6x / (2x)".
 [[nodiscard]] std::string QuotientOf(TTerm numerator, TTerm denominator);
 
 // "a", "a and b", "a, b and c".
 [[nodiscard]] std::string ListText(const std::vector<std::string>& items);
+
+// a*x^2 + b*x + c: "63x² + 88x", "x² - 16", "0".
+[[nodiscard]] std::string PolynomialText(std::int64_t a, std::int64_t b, std::int64_t c);
 
 // a*x^2 + b*x + c = 0, or a*x = b, as written: "63x² + 88x = 0", "315x = -573".
 [[nodiscard]] std::string ReducedText(const TReduced& reduced);
@@ -52,19 +63,22 @@ namespace tarnello_u1::detail {
 
 // The reduced equation and, where it has a common factor or starts with a minus, the step that
 // takes them out: "16x = -4; divided by 4: 4x = -1", "-x² + 16 = 0; times -1: x² - 16 = 0".
-[[nodiscard]] std::string ReducedSteps(const TReduced& reduced);
+[[nodiscard]] TMessage ReducedSteps(const TReduced& reduced);
 
 // The same equation in its simplest form: "4x = -1", "x² - 16 = 0".
 [[nodiscard]] std::string SimplestReducedText(const TReduced& reduced);
 
-// The step that takes the logarithms away, with the rule it uses:
-// "A sum of logarithms is the logarithm of the product: x(x + 2) = 8".
-[[nodiscard]] std::string RemovalStep(const TEquation& equation);
+// The step that takes the logarithms away, with the rule it uses, a product multiplied out:
+// "A sum of logarithms is the logarithm of the product: x(x + 2) = 8; multiplied out: x² + 2x = 8".
+[[nodiscard]] TMessage RemovalStep(const TEquation& equation);
+
+// The rule of that step alone, without the equation it leads to: "log₂(A) = 4 means A = 2⁴ = 16".
+[[nodiscard]] TMessage RemovalRule(const TEquation& equation);
 
 // The arguments of the equation in order, once each (an argument written twice counts once).
 [[nodiscard]] std::vector<TTerm> Arguments(const TEquation& equation);
 
-// The value of a*x + b at a root, as a reduced rational with a positive denominator.
-[[nodiscard]] TRoot ArgumentAt(TTerm term, TRoot root);
+// The value of a*x + b at a root.
+[[nodiscard]] TRational ArgumentAt(TTerm term, TRational root);
 
 }  // namespace tarnello_u1::detail

@@ -4,7 +4,6 @@
 
 #include "int128.hpp"
 #include "quotient.hpp"
-#include "roots.hpp"
 #include "tarnello/number.hpp"
 
 namespace tarnello_u1 {
@@ -13,6 +12,8 @@ namespace {
 
 using detail::Int128;
 using detail::Magnitude;
+using detail::Rational;
+using detail::TRational;
 using detail::UInt128;
 
 class TBuiltinFormat final : public TResultFormat {
@@ -39,51 +40,36 @@ void AppendInteger(std::string& text, Int128 v) {
     AppendDigits(text, Magnitude(v));
 }
 
-std::string WriteQuotient(std::int64_t n, std::int64_t d, bool decimal) {
-    // 128 bits hold every product below exactly, for any pair of 64-bit terms.
-    const Int128 num = n;
-    const Int128 den = d;
+// x reduced with a positive denominator: 128 bits hold every product below exactly.
+std::string WriteQuotient(TRational x, bool decimal) {
     std::string text;
-    if (num % den == 0) {
-        AppendInteger(text, num / den);
+    if (Whole(x)) {
+        AppendInteger(text, x.num);
         return text;
     }
     if (decimal) {
-        const UInt128 magnitude = Magnitude(num);
-        const UInt128 divisor = Magnitude(den);
+        const UInt128 magnitude = Magnitude(x.num);
+        const auto divisor = static_cast<UInt128>(x.den);
         int places = 3;
         UInt128 scale = 1000;
-        if (magnitude * 10 % divisor == 0) {
+        if (ExactIn(x, 1)) {
             places = 1;
             scale = 10;
-        } else if (magnitude * 100 % divisor == 0) {
+        } else if (ExactIn(x, 2)) {
             places = 2;
             scale = 100;
         }
         // Exact for one and two places; for three, a tie rounds away from zero.
         const UInt128 value = (2 * magnitude * scale + divisor) / (2 * divisor);
-        if (value != 0 && (num < 0) != (den < 0)) text += '-';
+        if (value != 0 && x.num < 0) text += '-';
         AppendDigits(text, value / scale);
         text += ResultFormat().DecimalSeparator();
         AppendDigits(text, value % scale, places);
         return text;
     }
-    Int128 p = num;
-    Int128 q = den;
-    for (Int128 r = p % q; r != 0; r = p % q) {
-        p = q;
-        q = r;
-    }
-    const Int128 divisor = q;
-    p = num / divisor;
-    q = den / divisor;
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    AppendInteger(text, p);
+    AppendInteger(text, x.num);
     text += '/';
-    AppendInteger(text, q);
+    AppendInteger(text, x.den);
     return text;
 }
 
@@ -129,40 +115,22 @@ std::string QuotientText(std::int32_t n, std::int32_t d, bool forceDecimal) {
 
 std::string QuotientText64(std::int64_t n, std::int64_t d, bool forceDecimal) {
     RequireDenominator(n, d);
-    return WriteQuotient(n, d, forceDecimal || ResultFormat().Decimal());
+    return WriteQuotient(Rational(n, d), forceDecimal || ResultFormat().Decimal());
 }
 
 namespace detail {
 
 std::string ExactText(std::int64_t n, std::int64_t d) {
     RequireDenominator(n, d);
-    return WriteQuotient(n, d, false);
+    return WriteQuotient(Rational(n, d), false);
 }
+
+std::string ExactText(TRational x) { return WriteQuotient(x, false); }
+
+std::string QuotientText(TRational x) { return WriteQuotient(x, ResultFormat().Decimal()); }
+
+std::string DecimalText(TRational x) { return WriteQuotient(x, true); }
 
 }  // namespace detail
-
-TEquationResult SolveLinear(std::int32_t a, std::int32_t b) {
-    const detail::TRoots roots = detail::LinearRoots(a, b);
-    if (roots.status != detail::TRootsStatus::Solved) {
-        const std::string remark(detail::RemarkText(roots.status));
-        return {remark, remark};
-    }
-    return {QuotientText(b, a, false), {}};
-}
-
-TEquationResult SolveQuadratic(std::int32_t a, std::int32_t b, std::int32_t c) {
-    const detail::TRoots roots = detail::QuadraticRoots(a, b, c);
-    TEquationResult result;
-    result.Remark = detail::RemarkText(roots.status);
-    if (roots.count == 0) return result;
-    // Rounded roots are unusable anyway; they are written as decimals whatever the format.
-    const bool forceDecimal = roots.status == detail::TRootsStatus::NoIntegerRoot;
-    result.Solution = QuotientText64(roots.roots[0].num, roots.roots[0].den, forceDecimal);
-    if (roots.count == 2) {
-        result.Solution += ValueSeparator;
-        result.Solution += QuotientText64(roots.roots[1].num, roots.roots[1].den, forceDecimal);
-    }
-    return result;
-}
 
 }  // namespace tarnello_u1

@@ -38,7 +38,7 @@ TRoots LinearRoots(std::int32_t a, std::int32_t b) {
         return result;
     }
     result.count = 1;
-    result.roots[0] = {b, a};
+    result.roots[0] = Rational(b, a);
     return result;
 }
 
@@ -63,8 +63,8 @@ TRoots QuadraticRoots(std::int32_t a, std::int32_t b, std::int32_t c) {
     // |b| + sqrt(D) < 2^34: both numerators fit in 64 bits.
     const auto s = static_cast<std::int64_t>(root);
     const std::int64_t twiceA = std::int64_t{2} * a;
-    result.roots[0] = {-std::int64_t{b} + s, twiceA};
-    result.roots[1] = {-std::int64_t{b} - s, twiceA};
+    result.roots[0] = Rational(-std::int64_t{b} + s, twiceA);
+    result.roots[1] = Rational(-std::int64_t{b} - s, twiceA);
     result.count = s == 0 ? 1 : 2;
     return result;
 }
@@ -93,10 +93,9 @@ std::int64_t Power(std::int32_t base, std::int32_t n) {
     return p;
 }
 
-bool ArgumentPositive(std::int32_t a, std::int32_t b, TRoot root) {
-    // a*num/den + b > 0, multiplied through by den^2 > 0 to stay in integers.
-    const Int128 value = (Int128{a} * root.num + Int128{b} * root.den) * root.den;
-    return value > 0;
+bool ArgumentPositive(TTerm term, TRational root) {
+    // a*num/den + b > 0, multiplied through by den > 0 to stay in integers.
+    return Int128{term.a} * root.num + Int128{term.b} * root.den > 0;
 }
 
 TReduced Reduce(const TEquation& e) {
@@ -130,10 +129,10 @@ TRoots RootsOf(const TReduced& reduced) {
                              : LinearRoots(reduced.a, reduced.b);
 }
 
-bool InDomain(const TEquation& e, TRoot root) {
+bool InDomain(const TEquation& e, TRational root) {
     for (const TTerm term : e.terms) {
         const bool absent = term.a == 0 && term.b == 0;
-        if (!absent && !ArgumentPositive(term.a, term.b, root)) return false;
+        if (!absent && !ArgumentPositive(term, root)) return false;
     }
     return true;
 }
@@ -141,18 +140,18 @@ bool InDomain(const TEquation& e, TRoot root) {
 TRoots KeptRoots(const TEquation& e, const TRoots& roots) {
     TRoots kept;
     for (int i = 0; i < roots.count; ++i) {
-        const TRoot root = roots.roots[static_cast<std::size_t>(i)];
+        const TRational root = roots.roots[static_cast<std::size_t>(i)];
         if (InDomain(e, root)) kept.roots[static_cast<std::size_t>(kept.count++)] = root;
     }
     return kept;
 }
 
 std::string SolutionText(const TRoots& kept) {
-    return JoinedRoots(kept, [](TRoot root) { return QuotientText64(root.num, root.den, false); });
+    return JoinedRoots(kept, [](TRational root) { return QuotientText(root); });
 }
 
 bool WrittenInDecimals(std::string_view solution, const TRoots& kept) {
-    return solution != JoinedRoots(kept, [](TRoot root) { return ExactText(root.num, root.den); });
+    return solution != JoinedRoots(kept, [](TRational root) { return ExactText(root); });
 }
 
 }  // namespace tarnello_u1::detail

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "tarnello/generator.hpp"
+#include "rational.hpp"
+#include "tarnello/equation.hpp"
 
 namespace tarnello_u1::detail {
 
@@ -22,16 +23,10 @@ enum class TRootsStatus {
     NoIntegerRoot,   // discriminant positive, not a perfect square; roots hold the rounded ones
 };
 
-// A root num/den; den is never 0 and carries no particular sign.
-struct TRoot {
-    std::int64_t num = 0;
-    std::int64_t den = 1;
-};
-
 struct TRoots {
     TRootsStatus status = TRootsStatus::Solved;
     int count = 0;
-    std::array<TRoot, 2> roots{};
+    std::array<TRational, 2> roots{};
 };
 
 [[nodiscard]] TRoots LinearRoots(std::int32_t a, std::int32_t b);
@@ -44,7 +39,7 @@ struct TRoots {
 [[nodiscard]] std::int64_t Power(std::int32_t base, std::int32_t n);
 
 // Whether a*x + b > 0 at x = root, exactly.
-[[nodiscard]] bool ArgumentPositive(std::int32_t a, std::int32_t b, TRoot root);
+[[nodiscard]] bool ArgumentPositive(TTerm term, TRational root);
 
 // The equation with its logarithms taken away: a*x = b, or a*x^2 + b*x + c = 0. Equal
 // logarithms give equal arguments, log(A) = n gives A = base^n, a sum becomes the product of its
@@ -60,7 +55,7 @@ struct TReduced {
 [[nodiscard]] TRoots RootsOf(const TReduced& reduced);
 
 // Whether every present argument is positive at the root.
-[[nodiscard]] bool InDomain(const TEquation& equation, TRoot root);
+[[nodiscard]] bool InDomain(const TEquation& equation, TRational root);
 
 // The roots that lie in the domain, in the solver's order.
 [[nodiscard]] TRoots KeptRoots(const TEquation& equation, const TRoots& roots);

@@ -1,5 +1,6 @@
 // Export of the history: every answer as a CSV file a spreadsheet opens.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,12 +30,14 @@ QString CsvField(const QVariant& value) {
 bool THistory::Export(const QString& path, bool replace) {
     const QFileInfo target(path);
     if (target.exists() && (!replace || !target.isFile())) {
-        problem = QStringLiteral("History not exported: %1 is already there.")
-                      .arg(QDir::toNativeSeparators(path));
+        problem =
+            QCoreApplication::translate("THistory", "History not exported: %1 is already there.")
+                .arg(QDir::toNativeSeparators(path));
         return false;
     }
     if (!open) {
-        problem = QStringLiteral("History not exported: there is no history to read.");
+        problem = QCoreApplication::translate("THistory",
+                                              "History not exported: there is no history to read.");
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(connection, false));
@@ -46,7 +49,7 @@ bool THistory::Export(const QString& path, bool replace) {
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        problem = QStringLiteral("History not exported: %1 (%2).")
+        problem = QCoreApplication::translate("THistory", "History not exported: %1 (%2).")
                       .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
@@ -64,7 +67,7 @@ bool THistory::Export(const QString& path, bool replace) {
     }
     file.write(csv);
     if (!file.commit()) {
-        problem = QStringLiteral("History not exported: %1 (%2).")
+        problem = QCoreApplication::translate("THistory", "History not exported: %1 (%2).")
                       .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }

@@ -3,22 +3,29 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QString>
-
-class QSqlQuery;
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QSqlQuery;
+class QTimer;
 
 // The learner's history: every equation answered or passed over, and every series, in one
 // SQLite file on the learner's own machine. Each verdict is committed on its own before the window
 // shows it, so a crash loses at most the equation on screen. No fault here may stop the drill:
 // every call reports failure by its result and leaves a message to be told once (TakeProblem).
+// Only a file marked as Tarnello's (or an empty one, or one of an earlier Tarnello) is ever
+// written; a damaged file is set aside whenever SQLite finds it so, and what was being stored
+// goes into the new file.
 
 // One equation as the learner met it.
 struct THistoryAnswer {
-    std::int64_t series = 0;
+    std::int64_t series = 0;  // as BeginSeries handed it out
     std::int32_t level = 0;
     bool decimal = false;   // results written as decimals rather than reduced fractions
     QString separator;      // the decimal separator the solution was written with
@@ -71,6 +78,8 @@ class THistory {
 public:
     // The schema this program writes; older files are migrated forward when opened.
     static constexpr int SchemaVersion = 3;
+    // PRAGMA application_id of every file this program makes: "Tnlo".
+    static constexpr std::int32_t ApplicationId = 0x546e6c6f;
     // How many of the latest answers of a kind or level the figures and weak spots look at.
     static constexpr int Recent = 20;
     // How many of the latest wrong answers the ranking of mistakes looks at.
@@ -88,12 +97,17 @@ public:
     [[nodiscard]] static QString DefaultFolder();
     [[nodiscard]] QString FilePath() const;
 
-    // Opens the file, creating it and its folder when missing and migrating an older schema. A
-    // file that is not a sound database is moved aside (MovedAside) and a new one started.
-    // False when the history cannot be kept; the drill goes on without it.
+    // Opens the file, creating it and its folder (0700, the files 0600) when missing and
+    // migrating an older schema. A file that is not a sound database is moved aside (MovedAside)
+    // and a new one started. A file another program owns, a symbolic link, or a folder that is
+    // one, is never opened. A file that can be read but not written (a read-only folder or file,
+    // a newer schema) is opened for reading only. False when the history cannot be kept; the
+    // drill goes on without it.
     bool Open();
     void Close();
+    // Open for reading at least; IsWritable when it also keeps what is stored.
     [[nodiscard]] bool IsOpen() const;
+    [[nodiscard]] bool IsWritable() const;
 
     // Where a damaged file was moved, once; empty when none was or it has been told.
     [[nodiscard]] QString TakeMovedAside();
@@ -102,15 +116,25 @@ public:
     // anything succeeded, is not told twice.
     [[nodiscard]] QString TakeProblem();
 
-    // A new series row; none when it could not be written.
-    // A series of practice aimed at weak spots is marked as such.
+    // A new series, written with its first answer in one transaction; none when nothing can be
+    // written. The number names the series to Store and EndSeries, not its row in the file. A
+    // series of practice aimed at weak spots is marked as such.
     std::optional<std::int64_t> BeginSeries(std::int32_t count, std::int32_t level,
                                             bool practice = false);
+    // The series' end and score; a series of which Clear or a damaged file took some answers is
+    // left unfinished, since its score would count answers the file no longer holds.
     bool EndSeries(std::int64_t series, std::int32_t score);
-    // Stores one equation in a transaction of its own, committed before it returns.
+    // Stores one equation in a transaction of its own, committed before it returns. While a
+    // second program holds the file, what is stored waits, in order, and goes in once it lets
+    // go (Flush, tried again every quarter second while something waits); true once written.
     bool Store(const THistoryAnswer& answer);
-    // Removes every answer and series.
+    bool Flush();
+    [[nodiscard]] std::size_t Waiting() const;
+    // Removes every answer and series, from the file and its WAL, and the damaged copies set
+    // aside beside it.
     bool Clear();
+    // The damaged copies set aside beside the file, oldest first.
+    [[nodiscard]] QStringList SetAside() const;
 
     // Writes every answer as CSV (RFC 4180, UTF-8, a header row) to path. An existing file is
     // replaced only when replace is set, and never when it is not a regular file.
@@ -131,11 +155,41 @@ public:
     [[nodiscard]] TProgress Progress();
 
 private:
+    // A series as the window began it, and where it stands in the file.
+    struct TSeries {
+        std::int32_t count = 0;
+        std::int32_t level = 0;
+        QString started;
+        std::optional<std::int64_t> row;  // none until its first answer is in the file
+        bool whole = true;                // every answer it had is in this file
+        bool practice = false;
+    };
+    // A write waiting its turn: an answer, or the end of a series when there is none.
+    struct TWrite {
+        std::int64_t series = 0;
+        QString when;
+        std::optional<THistoryAnswer> answer;
+        std::int32_t score = 0;
+    };
+    enum class TWritten { Done, Wait, Lost };
+
+    void Disconnect();
     bool OpenFile();
+    bool MakeFolder();
+    bool CheckFiles();
+    bool Connect(bool readOnly, bool immutable = false);
+    bool Owned(bool& newer);
+    bool Prepare();
+    bool OpenForReading(const QString& inTheWay);
+    bool SetAsideDamaged();
+    [[nodiscard]] QString InTheWay() const;
     bool Exec(const QString& statement);
     bool Migrate();
     bool Fail(const QSqlError& error);
-    bool Written(QSqlQuery& query);
+    void Failed(const QSqlError& error);
+    TWritten Write(const TWrite& write);
+    TWritten WriteOnce(const TWrite& write, QSqlError& error);
+    bool Checkpoint();
     std::optional<TAccuracy> Accuracy(const QString& column, std::int32_t value);
     [[nodiscard]] std::int64_t FinishedSeries();
 
@@ -145,7 +199,13 @@ private:
     QString problem;
     QString told;
     bool open = false;
+    bool writable = false;
     bool damaged = false;
+    bool waitTold = false;
+    std::map<std::int64_t, TSeries> series;
+    std::int64_t nextSeries = 1;
+    std::deque<TWrite> waiting;
+    std::unique_ptr<QTimer> retry;
 };
 
 // The weight of each kind 1 to 4 for practice aimed at weak spots: one more than the mistakes

@@ -21,7 +21,7 @@ std::array<std::array<TAccuracy, 3>, 4> THistory::CellAccuracy() {
             query.bindValue(0, kind);
             query.bindValue(1, level);
             if (!query.exec() || !query.next()) {
-                Fail(query.lastError());
+                Failed(query.lastError());
                 return cells;
             }
             cells[static_cast<std::size_t>(kind - 1)][static_cast<std::size_t>(level - 1)] = {
@@ -43,7 +43,7 @@ std::vector<TWrongAnswer> THistory::WrongAnswers(int last) {
                        " WHERE verdict = 0 ORDER BY id DESC LIMIT ?"));
     query.addBindValue(last);
     if (!query.exec()) {
-        Fail(query.lastError());
+        Failed(query.lastError());
         return wrong;
     }
     while (query.next()) wrong.push_back({query.value(0).toInt(), query.value(1).toString()});
@@ -59,7 +59,7 @@ std::vector<QDateTime> THistory::SeriesStarts(const QDateTime& since) {
     query.prepare(QStringLiteral("SELECT started FROM series WHERE started >= ? ORDER BY started"));
     query.addBindValue(since.toUTC().toString(Qt::ISODateWithMs));
     if (!query.exec()) {
-        Fail(query.lastError());
+        Failed(query.lastError());
         return starts;
     }
     while (query.next()) {
@@ -72,7 +72,7 @@ std::int64_t THistory::FinishedSeries() {
     QSqlQuery query(QSqlDatabase::database(connection, false));
     if (!query.exec(QStringLiteral("SELECT count(*) FROM series WHERE score IS NOT NULL")) ||
         !query.next()) {
-        Fail(query.lastError());
+        Failed(query.lastError());
         return 0;
     }
     return query.value(0).toLongLong();

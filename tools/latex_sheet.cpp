@@ -27,6 +27,8 @@ std::string Preamble(const TSheet& sheet) {
            "\\usepackage[utf8]{inputenc}\n"
            "\\usepackage{amsmath}\n"
            "\\printanswers\n"
+           // No word hyphenated and no line broken after a minus: an expression stays whole.
+           "\\hyphenpenalty=10000\n\\exhyphenpenalty=10000\n\\sloppy\n"
            "\\pagestyle{headandfoot}\n"
            "\\begin{document}\n";
 }

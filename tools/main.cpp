@@ -22,6 +22,7 @@
 #include "sheet.hpp"
 #include "tarnello/version.hpp"
 #include "text_sheet.hpp"
+#include "tlanguage.hpp"
 
 namespace {
 
@@ -88,6 +89,9 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("tarnello-sheet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNELLO_VERSION));
+    // A language the tool has no catalogue for is refused with the arguments, in English.
+    const QString asked = LanguageAsked(argc, argv);
+    InstallTranslations(asked.isEmpty() ? DesktopLanguage() : KnownLanguage(asked));
     try {
         return Run(arguments);
     } catch (const std::exception& error) {

@@ -163,7 +163,7 @@ private:
         choice += '}';
         std::string text = "<p>" + HtmlText(Tr("The equation has")) + " " + choice + ".</p>\n<p>";
         for (std::size_t i = 0; i < 2; ++i) {
-            text += i == 0 ? "x<sub>1</sub> = " : " &nbsp; x<sub>2</sub> = ";
+            text += i == 0 ? "x<sub>1</sub> = " : " &#160; x<sub>2</sub> = ";
             if (i >= values.size()) {
                 text += "{1:SHORTANSWER:=" + GapText(none) + "}";
             } else if (sheet_.decimal) {

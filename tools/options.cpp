@@ -14,6 +14,8 @@
 #include <string_view>
 #include <utility>
 
+#include "tlanguage.hpp"
+
 namespace tarnello_sheet {
 
 namespace {
@@ -106,6 +108,11 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                                        QStringLiteral("Decimal separator, one character; default "
                                                       "that of the regional settings."),
                                        QStringLiteral("C"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Language of the sheet: en, de, es or fr; "
+                                                     "default that of the desktop. Its decimal "
+                                                     "separator goes with it."),
+                                      QStringLiteral("CODE"));
     const QCommandLineOption tsv(QStringLiteral("tsv"),
                                  QStringLiteral("One line per equation: equation, tab, solution."));
     const QCommandLineOption pdf(QStringLiteral("pdf"),
@@ -145,8 +152,8 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     // takes none of.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));
-    parser.addOptions({level, count, seed, decimal, separator, tsv, pdf, latex, moodle, stack,
-                       worked, students, help});
+    parser.addOptions({level, count, seed, decimal, separator, language, tsv, pdf, latex, moodle,
+                       stack, worked, students, help});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -214,6 +221,13 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     }
 
     QString separatorText = QLocale::system().decimalPoint();
+    if (parser.isSet(language)) {
+        const QString code = parser.value(language);
+        const QString known = KnownLanguage(code);
+        if (known.isEmpty()) return Refuse(language, code, "en, de, es or fr");
+        // A class in another language writes numbers as its country does.
+        separatorText = QLocale(known).decimalPoint();
+    }
     if (separatorText.isEmpty()) separatorText = QStringLiteral(".");
     if (parser.isSet(separator)) {
         separatorText = parser.value(separator);
@@ -240,6 +254,16 @@ QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+QString LanguageAsked(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg == "--language" && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
+        if (arg.starts_with("--language=")) return QString::fromLocal8Bit(argv[i] + 11);
+    }
+    return {};
 }
 
 bool WantsPdf(int argc, char* argv[]) {

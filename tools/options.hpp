@@ -28,6 +28,10 @@ struct TRequest {
 // tool sees it.
 [[nodiscard]] QStringList Arguments(int argc, char* argv[]);
 
+// The value of --language, read before the application object exists so that the help and the
+// errors are written in it too; empty without one.
+[[nodiscard]] QString LanguageAsked(int argc, char* argv[]);
+
 // True when the arguments ask for a PDF, read before the application object exists: only a PDF
 // needs fonts, and fonts need a QGuiApplication and its platform. A "--pdf" that is really the
 // value of another option only costs that option's error a little more start-up time.

@@ -4,5 +4,6 @@
 #include <QMessageBox>
 
 void TErrorDialog::Show(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), message);
+    QMessageBox::critical(QApplication::activeWindow(),
+                          QCoreApplication::translate("TErrorDialog", "Error"), message);
 }

@@ -7,6 +7,7 @@
 #include "brokentext.hpp"
 #include "colours.hpp"
 #include "placement.hpp"
+#include "tlanguage.hpp"
 #include "ui_tfreview.h"
 
 TfReview::TfReview(const std::vector<TSeriesEntry>& entries, bool practice, QWidget* parent)
@@ -26,9 +27,9 @@ TfReview::TfReview(const std::vector<TSeriesEntry>& entries, bool practice, QWid
         const QStringList cells = {
             QString::number(row + 1),
             QString::fromStdString(entry.equation),
-            entry.answer ? QString::fromStdString(*entry.answer) : QStringLiteral("not answered"),
-            QString::fromStdString(entry.solution),
-            entry.correct ? QStringLiteral("correct") : QStringLiteral("wrong"),
+            entry.answer ? SolutionText(*entry.answer) : tr("not answered"),
+            SolutionText(entry.solution),
+            entry.correct ? tr("correct") : tr("wrong"),
             entry.hints > 0 ? QString::number(entry.hints) : QString(),
             QString::fromStdString(entry.diagnosis),
         };

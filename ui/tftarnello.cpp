@@ -19,10 +19,12 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "brokentext.hpp"
 #include "colours.hpp"
+#include "keys.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
@@ -34,6 +36,7 @@
 #include "tfhints.hpp"
 #include "tfreview.hpp"
 #include "tfworked.hpp"
+#include "tlanguage.hpp"
 #include "ui_tftarnello.h"
 
 TfTarnello* fTarnello = nullptr;
@@ -163,21 +166,17 @@ private:
     std::function<void()> action;
 };
 
-// Keys on the three choices: Return presses Solve, and the arrows move between them as they do
-// in a group that Qt keeps itself (there the three would be a single Tab stop).
+// The arrows move between the three choices as they do in a group that Qt keeps itself (there
+// the three would be a single Tab stop).
 class TChoiceKeys : public QObject {
 public:
-    TChoiceKeys(QObject* parent, std::array<QRadioButton*, 3> buttons, QPushButton* solve)
-        : QObject(parent), choices(buttons), btSolve(solve) {}
+    TChoiceKeys(QObject* parent, std::array<QRadioButton*, 3> buttons)
+        : QObject(parent), choices(buttons) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (btSolve->isEnabled()) btSolve->click();
-            return true;
-        }
         const auto* at = std::find(choices.begin(), choices.end(), watched);
         if (at == choices.end()) return false;
         int step = 0;
@@ -194,12 +193,31 @@ protected:
 
 private:
     std::array<QRadioButton*, 3> choices;
-    QPushButton* btSolve;
 };
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// Where a series stands is the caption of btStart, in the learner's language. Each caption is
+// set and compared through the form's own translation, which also gives the form's first
+// "Start", so the button shows one of the four and each compares equal to itself.
+constexpr const char* StartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Start");
+constexpr const char* NextCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Next");
+constexpr const char* EvaluationCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Evaluation");
+constexpr const char* RestartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Restart");
+
+QString Caption(const char* caption) { return QCoreApplication::translate("TFTARNELLO", caption); }
+
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// The count of a series; text that is no integer is refused in the learner's language.
+std::int32_t Count(const QString& text) {
+    try {
+        return CountFromText(text.toStdString());
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument(
+            TfTarnello::tr("\"%1\" is an invalid integer").arg(text).toStdString());
+    }
+}
 
 }  // namespace
 
@@ -214,7 +232,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     // whole whatever its length.
     laDiagnosis = new QLabel(ui->sbStatus);
     laDiagnosis->setObjectName(QStringLiteral("laDiagnosis"));
-    laDiagnosis->setAccessibleName(QStringLiteral("Diagnosis"));
+    laDiagnosis->setAccessibleName(tr("Diagnosis"));
     laDiagnosis->setTextFormat(Qt::PlainText);
     laDiagnosis->setIndent(6);
     laDiagnosis->setAutoFillBackground(true);
@@ -254,7 +272,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     // Each choice is a Tab stop of its own, which Qt grants only to buttons outside a group it
     // keeps exclusive itself; the three are kept exclusive here instead.
     const std::array<QRadioButton*, 3> choices = {ui->rbSolOne, ui->rbSolTwo, ui->edSolNone};
-    auto* keys = new TChoiceKeys(this, choices, ui->btSolve);
+    auto* keys = new TChoiceKeys(this, choices);
     for (QRadioButton* button : choices) {
         button->installEventFilter(keys);
         connect(button, &QRadioButton::toggled, this, [choices, button](bool checked) {
@@ -290,9 +308,13 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->edAnswer1, &QLineEdit::textChanged, &TfTarnello::edAnswer1Change);
     Connect(ui->edAnswer21, &QLineEdit::textChanged, &TfTarnello::edAnswer21Change);
     Connect(ui->edAnswer22, &QLineEdit::textChanged, &TfTarnello::edAnswer22Change);
-    for (QLineEdit* box : {ui->edAnswer1, ui->edAnswer21, ui->edAnswer22}) {
-        Connect(box, &QLineEdit::returnPressed, &TfTarnello::edAnswerReturn);
-    }
+    auto* returns = new TReturnKeys(this, [this](QObject* sender) {
+        TErrorDialog::Guard([this, sender] { edAnswerReturn(sender); });
+    });
+    returns->Watch({ui->btStart, ui->btSolve, ui->rbSolOne, ui->edAnswer1, ui->rbSolTwo,
+                    ui->edAnswer21, ui->edAnswer22, ui->edSolNone, ui->edQuestion, ui->edEquation,
+                    ui->edEval});
+    CloseOnEscape(this, fHints);
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
     SetResultFormat(this);
@@ -310,7 +332,9 @@ TfTarnello::TfTarnello(QWidget* parent)
     Place({238, 156});
     windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { Place(pos()); }));
     FormCreate(this);
-    OpenHistory();
+    // The history opens once the window is on the screen; a verdict asked for before then
+    // opens it itself.
+    windowHandle()->installEventFilter(new TOnFirstExpose(this, [this] { OpenHistory(); }));
 }
 
 TfTarnello::~TfTarnello() {
@@ -385,7 +409,7 @@ void TfTarnello::ShowDiagnosis(const QString& diagnosis) {
 // before the first series and once the score is out it closes at once.
 void TfTarnello::closeEvent(QCloseEvent* event) {
     const QString caption = ui->btStart->text();
-    const bool running = caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+    const bool running = caption == Caption(NextCaption) || caption == Caption(EvaluationCaption);
     if (running && !CloseSeriesAsked()) {
         event->ignore();
         return;
@@ -394,12 +418,11 @@ void TfTarnello::closeEvent(QCloseEvent* event) {
 }
 
 bool TfTarnello::CloseSeriesAsked() {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Close Ovasto"),
-                         QStringLiteral("A series is in progress. Close the window and lose it?"),
+    QMessageBox question(QMessageBox::Question, tr("Close Ovasto"),
+                         tr("A series is in progress. Close the window and lose it?"),
                          QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("mbCloseSeries"));
-    const QPushButton* closing =
-        question.addButton(QStringLiteral("&Close"), QMessageBox::DestructiveRole);
+    const QPushButton* closing = question.addButton(tr("&Close"), QMessageBox::DestructiveRole);
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
     question.exec();
@@ -436,7 +459,8 @@ void TfTarnello::MarkLevel(const QAction* chosen) {
 void TfTarnello::mOptionsResultFractionClick(QObject*) {
     ui->mOptionsResultFraction->setChecked(true);
     ui->mOptionsResultDecimal->setChecked(false);
-    ui->laResult->setText(QStringLiteral("Results as reduced fractions!"));
+    ui->laResult->setText(
+        QCoreApplication::translate("TFTARNELLO", "Results as reduced fractions!"));
     ui->laResult->adjustSize();
     ShowAskedForm();
 }
@@ -444,7 +468,7 @@ void TfTarnello::mOptionsResultFractionClick(QObject*) {
 void TfTarnello::mOptionsResultDecimalClick(QObject*) {
     ui->mOptionsResultFraction->setChecked(false);
     ui->mOptionsResultDecimal->setChecked(true);
-    ui->laResult->setText(QStringLiteral("Results as numbers rounded to 3 decimals!"));
+    ui->laResult->setText(tr("Results as numbers rounded to 3 decimals!"));
     ui->laResult->adjustSize();
     ShowAskedForm();
 }
@@ -459,30 +483,30 @@ void TfTarnello::ShowAskedForm() {
 }
 
 void TfTarnello::mHelpAboutClick(QObject*) {
-    QMessageBox::information(this, QStringLiteral("About \"Tarnello\""),
-                             QStringLiteral("Ovasto: Logarithm equations.\n\nVersion %1\n\n%2")
+    QMessageBox::information(this, tr("About \"Tarnello\""),
+                             tr("Ovasto: Logarithm equations.\n\nVersion %1\n\n%2")
                                  .arg(QStringLiteral(TARNELLO_VERSION), HistoryNote()));
 }
 
 void TfTarnello::btStartClick(QObject*) {
     const QString caption = ui->btStart->text();
-    if (caption == QLatin1String("Next") && ui->btSolve->isEnabled()) {
+    if (caption == Caption(NextCaption) && ui->btSolve->isEnabled()) {
         history.PassedOver(series.Entries().empty() ? 0 : series.Entries().back().hints,
                            KeepHistory());
     }
-    if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
-        const std::int32_t count = CountFromText(Text(ui->edQuestions));
+    if (caption == Caption(StartCaption) || caption == Caption(RestartCaption)) {
+        const std::int32_t count = Count(ui->edQuestions->text());
         iQuestions = count;
         if (count < 1) {
             // Without a count there is no series to run and no rate to divide out: say so.
             SetDefaultTextColour(ui->edEval);
-            ui->edEval->setText(QStringLiteral("Enter a number of equations from 1 upwards."));
+            ui->edEval->setText(tr("Enter a number of equations from 1 upwards."));
             return;
         }
         iLevel = ui->mOptionsLevel1->isChecked() ? 1 : ui->mOptionsLevel2->isChecked() ? 2 : 3;
         iQuestion = 0;
         iCorrect = 0;
-        ui->btStart->setText(QStringLiteral("Next"));
+        ui->btStart->setText(Caption(NextCaption));
         series.Begin();
         ui->mFileReview->setEnabled(false);
         BeginHistory();
@@ -504,7 +528,7 @@ void TfTarnello::btStartClick(QObject*) {
 
     ++iQuestion;
     if (iQuestion <= iQuestions) {
-        ui->edQuestion->setText(QStringLiteral("Equation %1 / %2").arg(iQuestion).arg(iQuestions));
+        ui->edQuestion->setText(tr("Equation %1 / %2").arg(iQuestion).arg(iQuestions));
         TDrawnEquation drawn = Draw();
         eqShown = drawn.equation;
         sEquation = std::move(drawn.Equation);
@@ -526,11 +550,10 @@ void TfTarnello::ShowEvaluation() {
     const auto rate =
         static_cast<std::int32_t>(static_cast<std::int64_t>(iCorrect) * 100 / iQuestions);
     SetTextColour(ui->edEval, rate >= 60 ? clLime : rate >= 50 ? clYellow : clRed);
-    ui->edEval->setText(
-        QStringLiteral("Correct answers = %1; Success = %2%").arg(iCorrect).arg(rate));
-    ui->edQuestion->setText(QStringLiteral("Equation 0 / 0"));
+    ui->edEval->setText(tr("Correct answers = %1; Success = %2%").arg(iCorrect).arg(rate));
+    ui->edQuestion->setText(QCoreApplication::translate("TFTARNELLO", "Equation 0 / 0"));
     ui->edEquation->clear();
-    ui->btStart->setText(QStringLiteral("Restart"));
+    ui->btStart->setText(Caption(RestartCaption));
     // An equation passed over with Next is not scored once the score is out.
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
@@ -539,43 +562,43 @@ void TfTarnello::ShowEvaluation() {
 }
 
 void TfTarnello::btSolveClick(QObject*) {
-    if (ui->rbSolOne->isChecked()) {
-        sTyped = Text(ui->edAnswer1);
-        sAnswer = NormaliseValues(sTyped);
-    } else if (ui->rbSolTwo->isChecked()) {
-        sTyped = Text(ui->edAnswer21) + "; " + Text(ui->edAnswer22);
-        sAnswer =
-            NormaliseAnswer(Text(ui->edAnswer21)) + "; " + NormaliseAnswer(Text(ui->edAnswer22));
-    } else if (ui->edSolNone->isChecked()) {
-        sAnswer = sTyped = "no solution";
-    } else {
-        sAnswer = sTyped = "?";
-    }
+    const TChoice choice = ui->rbSolOne->isChecked()    ? TChoice::One
+                           : ui->rbSolTwo->isChecked()  ? TChoice::Two
+                           : ui->edSolNone->isChecked() ? TChoice::NoSolution
+                                                        : TChoice::Nothing;
+    taAnswer = choice == TChoice::Two
+                   ? ReadAnswer(choice, Text(ui->edAnswer21), Text(ui->edAnswer22))
+                   : ReadAnswer(choice, Text(ui->edAnswer1));
+    sAnswer = taAnswer.answer;
     sSolution2 = SwappedSolution(sSolution);
 
     const bool correct = AnswerIsCorrect(sAnswer, sSolution);
-    const TDiagnosis diagnosis = correct ? TDiagnosis{} : Diagnose(sAnswer, eqShown, sWritten);
-    series.Answered(sTyped, correct, diagnosis.text);
+    const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
+    series.Answered(taAnswer.typed, correct, Translated(diagnosis.message).toStdString());
     // Stored before the verdict shows, so that what the learner has seen judged is kept.
-    history.Answered(sTyped, correct,
+    history.Answered(taAnswer.typed, correct,
                      correct
                          ? std::nullopt
                          : std::optional<QString>(QString::fromUtf8(MistakeName(diagnosis.kind))),
                      series.Entries().back().hints, KeepHistory());
-    if (!diagnosis.text.empty()) ui->sbStatus->showMessage(Text(diagnosis.text));
+    if (!diagnosis.message.empty()) ui->sbStatus->showMessage(Translated(diagnosis.message));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
-        ui->edEval->setText(QStringLiteral("Your answer is correct!"));
+        ui->edEval->setText(tr("Your answer is correct!"));
         ++iCorrect;
     } else {
         SetTextColour(ui->edEval, clRed);
+        const QString shown = Translated(SolutionDisplayMessage(sSolution));
         sSolution = SolutionDisplay(sSolution);
-        ui->edEval->setText(QStringLiteral("False! Correct answer: ") + Text(sSolution));
+        ui->edEval->setText(tr("False! Correct answer: %1").arg(shown));
     }
 
+    // The verdict takes the keyboard from the Solve just disabled, so that a screen reader says
+    // it; Return there moves on.
+    ui->edEval->setFocus();
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
-    if (iQuestion == iQuestions) ui->btStart->setText(QStringLiteral("Evaluation"));
+    if (iQuestion == iQuestions) ui->btStart->setText(Caption(EvaluationCaption));
     ui->mHelpWorked->setEnabled(true);
     TellHistory();
 }
@@ -586,13 +609,9 @@ void TfTarnello::mFileReviewClick(QObject*) {
 }
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
-    // The note reads the values as typed: normalising "0.393;10" as one value would lose the
-    // zero of its 10 and find the right values in a wrong answer.
-    const std::string note = AnswerIsCorrect(sAnswer, sWritten)
-                                 ? std::string()
-                                 : OtherFormNote(sTyped, eqShown, sWritten);
-    TfWorked dialog(series.Entries().back().diagnosis, WorkedSolution(eqShown, sWritten), note,
-                    this);
+    const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
+    TfWorked dialog(Translated(diagnosis.message).toStdString(), WorkedSolution(eqShown, sWritten),
+                    Translated(diagnosis.note).toStdString(), this);
     dialog.exec();
 }
 
@@ -609,25 +628,33 @@ void TfTarnello::edAnswer21Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 
 void TfTarnello::edAnswer22Change(QObject*) { ui->rbSolTwo->setChecked(true); }
 
-// Solve only counts a choice that was made, so a second Return on a fresh equation does nothing.
-// Return moves on within a series only: a new series, which wipes the score just shown, starts
-// from the button itself or the count box.
-void TfTarnello::edAnswerReturn(QObject*) {
+// Return anywhere in the answer area answers, then moves on to the next equation and the score.
+// In a box it answers only once a choice is made, so a second Return on a fresh equation does
+// nothing; on a choice or on Solve it presses Solve. Return never starts a series over a score on
+// the screen: that takes a click on Restart, Space on it, or Return in the count box.
+void TfTarnello::edAnswerReturn(QObject* sender) {
+    const QString caption = ui->btStart->text();
+    if (sender == ui->btStart) {
+        if (caption != Caption(RestartCaption)) ui->btStart->click();
+        return;
+    }
     if (ui->btSolve->isEnabled()) {
-        if (ui->rbSolOne->isChecked() || ui->rbSolTwo->isChecked() || ui->edSolNone->isChecked()) {
+        const bool choice =
+            sender == ui->rbSolOne || sender == ui->rbSolTwo || sender == ui->edSolNone;
+        if (sender == ui->btSolve || choice || ui->rbSolOne->isChecked() ||
+            ui->rbSolTwo->isChecked() || ui->edSolNone->isChecked()) {
             ui->btSolve->click();
         }
         return;
     }
-    const QString caption = ui->btStart->text();
-    if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
+    if (caption == Caption(NextCaption) || caption == Caption(EvaluationCaption)) {
         ui->btStart->click();
     }
 }
 
 void TfTarnello::edQuestionsReturn(QObject*) {
     const QString caption = ui->btStart->text();
-    if (caption == QLatin1String("Start") || caption == QLatin1String("Restart")) {
+    if (caption == Caption(StartCaption) || caption == Caption(RestartCaption)) {
         ui->btStart->click();
     }
 }

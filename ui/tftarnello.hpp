@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "placement.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
+#include "tarnello/typed.hpp"
 #include "tprogressplugin.hpp"
 #include "tseriesrecord.hpp"
 #include "twindowhistory.hpp"
@@ -27,6 +29,8 @@ class QCloseEvent;
 // stands and the menu's check marks are the options, so neither has a copy here. The engine learns
 // the result format by asking the window through the TResultFormat seam.
 class TfTarnello : public QMainWindow, public tarnello_u1::TResultFormat {
+    Q_DECLARE_TR_FUNCTIONS(TfTarnello)
+
 public:
     explicit TfTarnello(QWidget* parent = nullptr);
     ~TfTarnello() override;
@@ -98,11 +102,11 @@ private:
     std::string sAnswer;
 
     // What the dialogs explain: the drawn equation and its solution as written, which sSolution
-    // stops being once a wrong answer turns it into the display form; the answer as typed,
-    // before its values were normalised; and the series so far.
+    // stops being once a wrong answer turns it into the display form; the one reading of the
+    // answer, which holds the values as typed; and the series so far.
     tarnello_u1::TEquation eqShown;
     std::string sWritten;
-    std::string sTyped;
+    tarnello_u1::TTypedAnswer taAnswer;  // the one reading of the answer last solved
     TSeriesRecord series;
 
     // Every equation answered or passed over, kept from run to run; and, for a series of weak-spot

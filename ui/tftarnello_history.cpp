@@ -19,9 +19,13 @@
 using namespace tarnello_u1;
 
 void TfTarnello::OpenHistory() {
-    history.History().Open();
-    // A fault is told over the window, once it is on the screen.
-    QTimer::singleShot(0, this, [this] { TErrorDialog::Guard([this] { TellHistory(); }); });
+    // After the first paint; a fault is told over the window.
+    QTimer::singleShot(0, this, [this] {
+        TErrorDialog::Guard([this] {
+            history.History();
+            TellHistory();
+        });
+    });
     connect(ui->mOptionsWeakSpots, &QAction::toggled, this,
             [this] { ShowDiagnosis(ui->sbStatus->currentMessage()); });
 }
@@ -52,12 +56,11 @@ void TfTarnello::BeginHistory() {
         weakSpots = WeakSpotWeights(history.History().KindAccuracy(), iLevel);
         if (!weakSpots) {
             QMessageBox::information(
-                this, QStringLiteral("Practice weak spots"),
-                QStringLiteral("There are no answers of this level in the history yet, so this "
-                               "series draws its equations as the level does."));
+                this, tr("Practice weak spots"),
+                tr("There are no answers of this level in the history yet, so this "
+                   "series draws its equations as the level does."));
         } else {
-            sPractising = QCoreApplication::translate(
-                "TfTarnello", "Practice of weak spots: the kinds you get wrong most come most.");
+            sPractising = tr("Practice of weak spots: the kinds you get wrong most come most.");
         }
     }
     history.Begin(iQuestions, iLevel, weakSpots.has_value());
@@ -70,8 +73,7 @@ QString TfTarnello::PracticeNote() const {
     const bool running = caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
     if (running && weakSpots) return sPractising;
     if (ui->mOptionsWeakSpots->isChecked()) {
-        return QCoreApplication::translate(
-            "TfTarnello",
+        return tr(
             "Practice weak spots is on: the next series draws most the kinds you get wrong most.");
     }
     return {};
@@ -81,10 +83,8 @@ void TfTarnello::StartPractice(const TPracticeRequest& request) {
     const QString caption = ui->btStart->text();
     if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
         const auto answer = QMessageBox::question(
-            this, QCoreApplication::translate("TfTarnello", "Practise these mistakes"),
-            QCoreApplication::translate(
-                "TfTarnello",
-                "A series is in progress. End it without its score and start the practice?"),
+            this, tr("Practise these mistakes"),
+            tr("A series is in progress. End it without its score and start the practice?"),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes) return;
         // The series under way ends here, as a restart would end it.
@@ -102,24 +102,21 @@ TDrawnEquation TfTarnello::Draw() const {
 void TfTarnello::TellHistory() {
     const QString aside = history.History().TakeMovedAside();
     if (!aside.isEmpty()) {
-        history.Cleared();
         QMessageBox::warning(
-            this, QStringLiteral("History"),
-            QStringLiteral("The history file was damaged. It has been moved aside as\n%1\nand a "
-                           "new history started; nothing was deleted.")
+            this, tr("History"),
+            tr("The history file was damaged. It has been moved aside as\n%1\nand a "
+               "new history started; nothing was deleted.")
                 .arg(QDir::toNativeSeparators(aside)));
     }
     const QString problem = history.History().TakeProblem();
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("History"),
-                             problem + QStringLiteral("\nThe series goes on."));
+        QMessageBox::warning(this, tr("History"), tr("%1\nThe series goes on.").arg(problem));
     }
 }
 
 QString TfTarnello::HistoryNote() {
-    return QStringLiteral(
-               "Every answer is kept in a history on this computer, %1; Options, Keep "
-               "history turns that off.")
+    return tr("Every answer is kept in a history on this computer, %1; Options, Keep "
+              "history turns that off.")
         .arg(QDir::toNativeSeparators(history.History().FilePath()));
 }
 
@@ -127,7 +124,7 @@ void TfTarnello::mFileProgressClick(QObject*) {
     QString problem;
     TProgressPlugin* plugin = LoadProgressPlugin(problem);
     if (plugin == nullptr) {
-        QMessageBox::warning(this, QCoreApplication::translate("TfTarnello", "Progress"), problem);
+        QMessageBox::warning(this, tr("Progress"), problem);
         return;
     }
     const TProgress progress = history.History().Progress();
@@ -137,26 +134,29 @@ void TfTarnello::mFileProgressClick(QObject*) {
 
 void TfTarnello::mFileExportClick(QObject*) {
     // The dialog asks before it names a file that is there; only then may the export replace it.
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export history"),
-                                     QDir::home().filePath(QStringLiteral("tarnello-history.csv")),
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export history"), QDir::home().filePath(QStringLiteral("tarnello-history.csv")),
+        tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
     if (history.History().Export(path, QFileInfo::exists(path))) {
-        QMessageBox::information(
-            this, QStringLiteral("Export history"),
-            QStringLiteral("The history is in %1.").arg(QDir::toNativeSeparators(path)));
+        QMessageBox::information(this, tr("Export history"),
+                                 tr("The history is in %1.").arg(QDir::toNativeSeparators(path)));
     }
     TellHistory();
 }
 
 void TfTarnello::mFileClearClick(QObject*) {
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("Clear history"),
-        QStringLiteral("Remove every answer and every series from the history? This cannot be "
-                       "undone."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    QString question =
+        tr("Remove every answer and every series from the history? This cannot be undone.");
+    const QStringList copies = history.History().SetAside();
+    if (!copies.isEmpty()) {
+        question += tr("\n\nThe damaged copies set aside beside it (%1) are removed "
+                       "too.")
+                        .arg(QDir::toNativeSeparators(copies.join(QStringLiteral(", "))));
+    }
+    const auto answer = QMessageBox::question(this, tr("Clear history"), question,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
-    if (history.History().Clear()) history.Cleared();
+    history.History().Clear();
     TellHistory();
 }

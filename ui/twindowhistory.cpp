@@ -4,12 +4,21 @@
 
 TWindowHistory::TWindowHistory(QString folder) : history(std::move(folder)) {}
 
+THistory& TWindowHistory::History() {
+    if (!opened) {
+        opened = true;
+        history.Open();
+    }
+    return history;
+}
+
 void TWindowHistory::Begin(std::int32_t count_, std::int32_t level_, bool practice_) {
     count = count_;
     level = level_;
     practice = practice_;
     series.reset();
     shown.reset();
+    whole = true;
 }
 
 void TWindowHistory::Shown(std::int32_t kind, const std::string& equation,
@@ -42,14 +51,16 @@ void TWindowHistory::PassedOver(int hints, bool keep) {
 
 void TWindowHistory::End(std::int32_t score, bool keep) {
     shown.reset();
-    if (keep && series) history.EndSeries(*series, score);
+    if (keep && whole && series) History().EndSeries(*series, score);
 }
-
-void TWindowHistory::Cleared() { series.reset(); }
 
 void TWindowHistory::Store(bool keep) {
     std::optional<THistoryAnswer> row = std::exchange(shown, std::nullopt);
-    if (!row || !keep || !history.IsOpen()) return;
+    if (!row) return;
+    if (!keep || !History().IsWritable()) {
+        whole = false;
+        return;
+    }
     if (!series) series = history.BeginSeries(count, level, practice);
     if (!series) return;
     row->series = *series;

@@ -11,12 +11,15 @@
 // What the practice window keeps of its series in the history. It fills one row as an equation
 // is shown and stores it the moment the equation is answered or passed over; the series row is
 // written with the first equation kept, so a series begun with Keep history off can still be
-// kept from the moment it is turned on.
+// kept from the moment it is turned on. A series of which an equation was not kept gets no end,
+// since its score would count answers the history does not hold. The file is opened on first
+// use, not with the window.
 class TWindowHistory {
 public:
     explicit TWindowHistory(QString folder = THistory::DefaultFolder());
 
-    THistory& History() { return history; }
+    // The history, opened the first time it is asked for.
+    THistory& History();
 
     void Begin(std::int32_t count, std::int32_t level, bool practice = false);
     void Shown(std::int32_t kind, const std::string& equation, const std::string& solution,
@@ -26,13 +29,13 @@ public:
                   int hints, bool keep);
     void PassedOver(int hints, bool keep);
     void End(std::int32_t score, bool keep);
-    // After Clear: the series under way starts a new row with its next equation.
-    void Cleared();
 
 private:
     void Store(bool keep);
 
     THistory history;
+    bool opened = false;
+    bool whole = true;
     std::int32_t count = 0;
     std::int32_t level = 0;
     bool practice = false;

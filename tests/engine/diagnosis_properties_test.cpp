@@ -272,6 +272,7 @@ struct Truth {
                        any([&](const Typed& v) { return NearKept(v); });
             case TMistake::Truncated:
             case TMistake::FewerPlaces:
+            case TMistake::MorePlaces:
             case TMistake::Separator:
             case TMistake::NotReduced:
             case TMistake::DecimalTyped:
@@ -339,19 +340,20 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
             const auto check = [&](const std::string& answer, const std::vector<Typed>& values,
                                    std::optional<TMistake> intended) {
                 const TDiagnosis d = Diagnose(answer, e, drawn.Solution);
+                const std::string text = d.Text();
                 const std::string where = drawn.Equation + " (" + drawn.Solution + "), answer \"" +
                                           answer + "\": " + std::string(MistakeName(d.kind)) +
-                                          ": " + d.text;
+                                          ": " + text;
                 if (AnswerIsCorrect(answer, drawn.Solution)) {
                     ASSERT_EQ(d.kind, TMistake::None) << where;
-                    ASSERT_TRUE(d.text.empty()) << where;
+                    ASSERT_TRUE(text.empty()) << where;
                     return;
                 }
                 ASSERT_NE(d.kind, TMistake::None) << where;
-                ASSERT_FALSE(d.text.empty()) << where;
+                ASSERT_FALSE(text.empty()) << where;
                 ASSERT_TRUE(truth.Holds(d.kind, answer, values)) << where;
                 for (const Typed& v : values) {
-                    if (d.text.find("x = " + v.text + " is not a solution") == std::string::npos) {
+                    if (text.find("x = " + v.text + " is not a solution") == std::string::npos) {
                         continue;
                     }
                     for (const Q r : truth.kept) ASSERT_FALSE(v.value == r) << where;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <regex>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "make_equation.hpp"
+#include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
@@ -28,20 +30,22 @@ TEST(WorkedSolution, NamesTheArgumentsThatRejectARoot) {
         Explain(Make(3, 0, 1, 2, {{-9, 10}, {7, 1}, {9, 10}})),
         (std::vector<std::string>{
             "log₂(-9x + 10) = log₂(7x + 1) + log₂(9x + 10)",
-            "A sum of logarithms is the logarithm of the product: -9x + 10 = (7x + 1)(9x + 10)",
+            "A sum of logarithms is the logarithm of the product: -9x + 10 = (7x + 1)(9x + 10); "
+            "multiplied out: -9x + 10 = 63x² + 79x + 10",
             "Reduced equation: 63x² + 88x = 0",
+            "D = b² - 4ac = 88² - 4·63·0 = 7744; x = (-b ± √D) / (2a) = (-88 ± 88) / 126",
             "Roots: x = 0 and x = -88/63",
             "x = 0: -9x + 10 = 10 > 0, 7x + 1 = 1 > 0, 9x + 10 = 10 > 0; kept",
             "x = -88/63: -9x + 10 = 158/7 > 0, 7x + 1 = -79/9 < 0, 9x + 10 = -18/7 < 0; "
             "rejected, 7x + 1 and 9x + 10 are negative there",
             "Solution: 0",
         }));
-    EXPECT_EQ(Explain(Make(3, 1, 0, 2, {{1, 1}, {1, 4}, {4, 4}}))[5],
+    EXPECT_EQ(Explain(Make(3, 1, 0, 2, {{1, 1}, {1, 4}, {4, 4}}))[6],
               "x = -1: x + 1 = 0, x + 4 = 3 > 0, 4x + 4 = 0; rejected, x + 1 and 4x + 4 are zero "
               "there");
-    EXPECT_EQ(Explain(Make(3, 2, 0, 3, {{5, 6}, {1, 0}, {1, 0}}))[5],
+    EXPECT_EQ(Explain(Make(3, 2, 0, 3, {{5, 6}, {1, 0}, {1, 0}}))[6],
               "x = -1: 5x + 6 = 1 > 0, x = -1 < 0, x = -1 < 0; rejected, x is negative there");
-    EXPECT_EQ(Explain(Make(3, 1, 0, 2, {{1, 0}, {2, 0}, {3, 0}}))[5],
+    EXPECT_EQ(Explain(Make(3, 1, 0, 2, {{1, 0}, {2, 0}, {3, 0}}))[6],
               "x = 0: x = 0, 2x = 0, 3x = 0; rejected, x, 2x and 3x are zero there");
 }
 
@@ -85,12 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Reduced equation: 6x = 15; divided by 3: 2x = 5"},
         StepRow{Make(2, 0, 0, 2, {{4, 1}}, 3), "log₂(A) = 3 means A = 2³ = 8: 4x + 1 = 8",
                 "Reduced equation: 4x = 7"},
-        StepRow{Make(3, 0, 0, 2, {{1, 0}, {5, 12}, {1, 1}}),
-                "A difference of logarithms is the logarithm of the quotient: x = (5x + 12) / "
-                "(x + 1); cleared of the fraction: x(x + 1) = 5x + 12",
-                "Reduced equation: x² - 4x - 12 = 0"},
+        StepRow{
+            Make(3, 0, 0, 2, {{1, 0}, {5, 12}, {1, 1}}),
+            "A difference of logarithms is the logarithm of the quotient: x = (5x + 12) / "
+            "(x + 1); cleared of the fraction: x(x + 1) = 5x + 12; multiplied out: x² + x = 5x + "
+            "12",
+            "Reduced equation: x² - 4x - 12 = 0"},
         StepRow{Make(3, 1, 1, 2, {{1, 1}, {1, 4}, {4, 4}}),
-                "A sum of logarithms is the logarithm of the product: (x + 1)(x + 4) = 4x + 4",
+                "A sum of logarithms is the logarithm of the product: (x + 1)(x + 4) = 4x + 4; "
+                "multiplied out: x² + 5x + 4 = 4x + 4",
                 "Reduced equation: x² + x = 0"},
         StepRow{Make(3, 2, 1, 3, {{5, 6}, {1, 0}, {1, 0}}),
                 "A difference of logarithms is the logarithm of the quotient: (5x + 6) / x = x; "
@@ -98,12 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Reduced equation: x² - 5x - 6 = 0"},
         StepRow{Make(4, 2, 0, 3, {{1, 5}, {-1, 5}}, 2),
                 "A sum of logarithms is the logarithm of the product, and log₃(A) = 2 means A = "
-                "3² = 9: (x + 5)(-x + 5) = 9",
+                "3² = 9: (x + 5)(-x + 5) = 9; multiplied out: -x² + 25 = 9",
                 "Reduced equation: -x² + 16 = 0; times -1: x² - 16 = 0"},
         StepRow{Make(4, 0, 1, 8, {{-5, -3}, {-5, -9}}, 2),
                 "A difference of logarithms is the logarithm of the quotient, and log₈(A) = 2 "
                 "means A = 8² = 64: (-5x - 3) / (-5x - 9) = 64; cleared of the fraction: -5x - 3 "
-                "= 64(-5x - 9)",
+                "= 64(-5x - 9); multiplied out: -5x - 3 = -320x - 576",
                 "Reduced equation: 315x = -573; divided by 3: 105x = -191"},
         // Numbers worked out, no single number or term in brackets.
         StepRow{Make(4, 0, 1, 5, {{1, -8}, {0, 8}}, 1),
@@ -114,9 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "A difference of logarithms is the logarithm of the quotient, and log₂(A) = 2 "
                 "means A = 2² = 4: (3x + 1) / (-x) = 4; cleared of the fraction: 3x + 1 = -4x",
                 "Reduced equation: 7x = -1"},
-        StepRow{Make(3, 1, 0, 3, {{-1, 0}, {2, 3}, {0, 7}}),
-                "A sum of logarithms is the logarithm of the product: -x(2x + 3) = 7",
-                "Reduced equation: -2x² - 3x - 7 = 0; times -1: 2x² + 3x + 7 = 0"},
+        StepRow{
+            Make(3, 1, 0, 3, {{-1, 0}, {2, 3}, {0, 7}}),
+            "A sum of logarithms is the logarithm of the product: -x(2x + 3) = 7; multiplied out: "
+            "-2x² - 3x = 7",
+            "Reduced equation: -2x² - 3x - 7 = 0; times -1: 2x² + 3x + 7 = 0"},
         StepRow{Make(3, 2, 1, 2, {{5, 6}, {-1, 0}, {-1, 0}}),
                 "A difference of logarithms is the logarithm of the quotient: (5x + 6) / (-x) = "
                 "-x; cleared of the fraction: 5x + 6 = x²",
@@ -126,10 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Equal logarithms of one base have equal arguments: 8x + 2 = -8x - 2",
                 "Reduced equation: 16x = -4; divided by 4: 4x = -1"},
         StepRow{Make(3, 1, 0, 2, {{4, 4}, {-6, -9}, {-2, -3}}),
-                "A sum of logarithms is the logarithm of the product: (4x + 4)(-6x - 9) = -2x - 3",
+                "A sum of logarithms is the logarithm of the product: (4x + 4)(-6x - 9) = -2x - 3; "
+                "multiplied out: -24x² - 60x - 36 = -2x - 3",
                 "Reduced equation: -24x² - 58x - 33 = 0; times -1: 24x² + 58x + 33 = 0"},
         StepRow{Make(3, 1, 0, 2, {{2, 2}, {-2, 2}, {0, 4}}),
-                "A sum of logarithms is the logarithm of the product: (2x + 2)(-2x + 2) = 4",
+                "A sum of logarithms is the logarithm of the product: (2x + 2)(-2x + 2) = 4; "
+                "multiplied out: -4x² + 4 = 4",
                 "Reduced equation: -4x² = 0; divided by -4: x² = 0"}));
 
 struct NoteRow {
@@ -146,7 +157,7 @@ TEST_P(OtherForm, IsToldOnlyForTheRightValues) {
     const NoteRow& row = GetParam();
     const TResultFormatScope format(row.decimal, row.separator);
     const std::string solution = SolveEquation(row.equation).Solution;
-    EXPECT_EQ(OtherFormNote(row.answer, row.equation, solution), row.note)
+    EXPECT_EQ(OtherFormNote(ReadAnswerText(row.answer), row.equation, solution), row.note)
         << row.answer << " for " << solution;
 }
 
@@ -169,24 +180,34 @@ INSTANTIATE_TEST_SUITE_P(
         NoteRow{false, ".", threeQuarters, "6/8",
                 "Right value, written in another form: results are asked for as reduced "
                 "fractions, here 3/4."},
+        // "rounded to 3 places" only where the solution is rounded.
         NoteRow{true, ".", fiveHalves, "2,5",
-                "Right value, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \".\" as separator, here 2.5."},
+                "Right value, written in another form: results are asked for as decimals, with "
+                "\".\" as separator, here 2.5."},
         NoteRow{true, ",", twoThirds, "0.667",
                 "Right value, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \",\" as separator, here 0,667."},
+                "to 3 places, with \",\" as separator, here 0,667."},
         NoteRow{true, ".", fiveHalves, "5/2",
-                "Right value, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \".\" as separator, here 2.5."},
+                "Right value, written in another form: results are asked for as decimals, with "
+                "\".\" as separator, here 2.5."},
         NoteRow{false, ".", two, "2.0",
                 "Right value, written in another form: whole numbers are asked for without "
                 "decimals or fractions, here 2."},
+        // The note tells what the diagnosis tells: here that the joint is not "; ".
         NoteRow{false, ".", minusFourAndFour, "4;-4",
-                "Right values, written in another form: whole numbers are asked for without "
-                "decimals or fractions, here -4; 4."},
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here -4; 4."},
         NoteRow{false, ".", minusFourAndFour, "-4 or 4",
-                "Right values, written in another form: whole numbers are asked for without "
-                "decimals or fractions, here -4; 4."},
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here -4; 4."},
+        NoteRow{false, ".", Make(4, 0, 0, 3, {{-4, 3}, {5, 2}}, 1), "-1/4 or 3/5",
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here -1/4; 3/5."},
+        NoteRow{false, ".", twoThirds, " 2/3",
+                "Right value, written in another form: the box takes the value without blanks, "
+                "here 2/3."},
+        NoteRow{false, ".", twoThirds, "x = 2/3",
+                "Right value, written in another form: the box takes the value alone, here 2/3."},
         // Right answers, wrong values, half answers and other shapes get no note.
         NoteRow{false, ".", fiveHalves, "5/2", ""}, NoteRow{false, ".", fiveHalves, "2.4", ""},
         NoteRow{false, ".", twoThirds, "0.667", ""}, NoteRow{false, ".", minusFourAndFour, "4", ""},
@@ -196,11 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
         // whole box, yet 10 is not 1.
         NoteRow{true, ",", elevenOver28AndOne, "0,393;10", ""},
         NoteRow{true, ",", elevenOver28AndOne, "0,3930;1",
-                "Right values, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \",\" as separator, here 0,393; 1."},
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here 0,393; 1."},
         NoteRow{true, ",", elevenOver28AndOne, "1 or 0,393",
-                "Right values, written in another form: results are asked for as decimals rounded "
-                "to 3 places with \",\" as separator, here 0,393; 1."},
+                "Right values, written in another form: two values in one box are written with "
+                "\"; \" between them, here 0,393; 1."},
         NoteRow{true, ",", elevenOver28AndOne, "0,393; 1,0", ""},
         // As many digits as a value may have on either side: read without overflow, and wrong.
         NoteRow{true, ".", fiveHalves, "999999999999.999999999", ""},
@@ -264,11 +285,17 @@ TEST(WorkedSolution, ReadsAsATeacherWritesItAndStaysTrue) {
     for (int i = 0; i < 20000; ++i) {
         const TDrawnEquation drawn = DrawEquation(2 + i % 2, 10);
         const std::vector<std::string> lines = WorkedSolution(drawn.equation, drawn.Solution);
+        // The line of the formula, where there is one, and of the roots after it.
+        const bool formula = lines[3].rfind("D = b² - 4ac = ", 0) == 0;
+        const std::string& rootsLine = lines[formula ? 4 : 3];
         for (std::size_t n = 1; n < lines.size(); ++n) {
-            // A negative single term keeps its brackets only as a divisor: "/ (-x)".
+            // The formula writes its negative numbers in brackets, as a teacher does.
+            if (formula && n == 3) continue;
+            // A single term keeps its brackets only as a divisor of more than x: "/ (-x)", "/
+            // (2x)".
             std::string line = std::regex_replace(lines[n], logarithm, "L");
-            for (std::size_t at = line.find("/ (-"); at != std::string::npos;
-                 at = line.find("/ (-")) {
+            for (std::size_t at = line.find("/ ("); at != std::string::npos;
+                 at = line.find("/ (")) {
                 line.replace(at, 3, "/ [");
             }
             EXPECT_FALSE(std::regex_search(line, bracketedSingle)) << lines[n];
@@ -295,8 +322,22 @@ TEST(WorkedSolution, ReadsAsATeacherWritesItAndStaysTrue) {
         ASSERT_EQ(CommonFactor(c), 1) << lines[2];
         ASSERT_GT(Lead(c), 0) << lines[2];
 
+        // The discriminant and the formula are those of the simplified equation.
+        if (formula) {
+            const long long d = c[1] * c[1] - 4 * c[0] * c[2];
+            const auto root = std::llround(std::sqrt(static_cast<double>(d)));
+            const auto number = [](long long n) {
+                return n < 0 ? "(" + std::to_string(n) + ")" : std::to_string(n);
+            };
+            EXPECT_EQ(lines[3], "D = b² - 4ac = " + number(c[1]) + "² - 4·" + number(c[0]) + "·" +
+                                    number(c[2]) + " = " + std::to_string(d) +
+                                    "; x = (-b ± √D) / (2a) = (" + std::to_string(-c[1]) + " ± " +
+                                    std::to_string(root) + ") / " + std::to_string(2 * c[0]));
+            EXPECT_EQ(root * root, d) << lines[3];
+        }
+
         // Every listed root solves the simplified equation: c2 p² + c1 p q + c0 q² = 0.
-        const std::string roots = lines[3].substr(lines[3].find("x = "));
+        const std::string roots = rootsLine.substr(rootsLine.find("x = "));
         for (std::size_t at = roots.find("x = "); at != std::string::npos;
              at = roots.find("x = ", at + 1)) {
             const std::string value =
@@ -306,7 +347,7 @@ TEST(WorkedSolution, ReadsAsATeacherWritesItAndStaysTrue) {
             const long long q =
                 slash == std::string::npos ? 1 : std::stoll(value.substr(slash + 1));
             EXPECT_EQ(c[0] * p * p + c[1] * p * q + c[2] * q * q, 0)
-                << lines[2] << "; " << lines[3];
+                << lines[2] << "; " << rootsLine;
         }
     }
 }

@@ -123,7 +123,7 @@ TEST(Spoken, LeavesNoNotationInAnyText) {
             texts.push_back(step);
         }
         for (const char* answer : {"?", "1", "no solution", "-1; 2", "2.5", "6/8"}) {
-            texts.push_back(tarnello_u1::Diagnose(answer, drawn.equation, drawn.Solution).text);
+            texts.push_back(tarnello_u1::Diagnose(answer, drawn.equation, drawn.Solution).Text());
         }
         for (const std::string& text : texts) {
             const std::string spoken = English(Spoken(text));

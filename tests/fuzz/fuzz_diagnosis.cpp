@@ -2,6 +2,7 @@
 // both formats and with three separators: it stays silent exactly when the answer check calls
 // the answer right, and otherwise always says something.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,11 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!result.Remark.empty()) return 0;
 
     const std::string typed(reinterpret_cast<const char*>(data + 10), size - 10);
-    for (const std::string& answer : {typed, NormaliseValues(typed)}) {
+    // As one box and, split at its first ';', as two.
+    const auto cut = std::min(typed.find(';'), typed.size());
+    const std::string rest = cut < typed.size() ? typed.substr(cut + 1) : std::string();
+    for (const TTypedAnswer& answer : {ReadAnswer(TChoice::One, typed),
+                                       ReadAnswer(TChoice::Two, typed.substr(0, cut), rest)}) {
         const TDiagnosis diagnosis = Diagnose(answer, e, result.Solution);
-        const bool right = AnswerIsCorrect(answer, result.Solution);
+        const bool right = AnswerIsCorrect(answer.answer, result.Solution);
         Require((diagnosis.kind == TMistake::None) == right);
-        Require(diagnosis.text.empty() == right);
+        Require(diagnosis.message.empty() == right);
         Require(!MistakeName(diagnosis.kind).empty());
     }
     return 0;

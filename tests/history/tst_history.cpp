@@ -110,7 +110,11 @@ private slots:
     void secondProgramHoldingTheFile();
     void twoHistoriesOnOneFile();
     void olderSchemaIsMigrated();
-    void newerSchemaIsLeftAlone();
+    void othersFilesAreLeftAlone_data();
+    void othersFilesAreLeftAlone();
+    void folderIsNeverALink();
+    void privateWhateverTheUmask_data();
+    void privateWhateverTheUmask();
     void exportWritesCsv();
     void exportNeverReplacesUnasked_data();
     void exportNeverReplacesUnasked();
@@ -190,7 +194,10 @@ void TstHistory::survivesReopening() {
     QCOMPARE(history.AnswerCount(), 1);
     const auto next = history.BeginSeries(2, 1);
     QVERIFY(next);
-    QCOMPARE(*next, 2);
+    QVERIFY(history.Store(Answer(*next, 2, false, 1)));
+    QCOMPARE(Value(history.FilePath(), QStringLiteral("SELECT group_concat(series) FROM answers"))
+                 .toString(),
+             QStringLiteral("1,2"));
 }
 
 void TstHistory::damagedFileIsMovedAside_data() {
@@ -309,6 +316,8 @@ void TstHistory::fullDiskLosesOnlyThatEquation() {
 }
 
 // sqlite3 in a process of its own holds the write lock, as another Tarnello in mid-write would.
+// What is stored meanwhile waits, is told once, and goes in, in order, once the lock is let go:
+// the series gets its end.
 void TstHistory::secondProgramHoldingTheFile() {
     QTemporaryDir folder;
     THistory history(folder.path());
@@ -322,27 +331,47 @@ void TstHistory::secondProgramHoldingTheFile() {
     QVERIFY(other.waitForStarted());
     other.write(
         ".timeout 5000\nBEGIN IMMEDIATE;\n"
-        "INSERT INTO series (started, count, level) VALUES ('x', 1, 1);\n"
+        "INSERT INTO series (started, count, level) VALUES ('other', 1, 1);\n"
         "SELECT 'held';\n");
     QVERIFY(other.waitForReadyRead(5000));
     QCOMPARE(other.readAll().trimmed(), QByteArray("held"));
 
-    // Held past the busy timeout: this equation is not kept, and the drill is told so once.
     QVERIFY(!history.Store(Answer(*series, 2, false)));
     QCOMPARE(history.TakeProblem(),
-             QStringLiteral("History: another Tarnello is holding the file; this equation is not "
-                            "kept."));
+             QStringLiteral("History: another program is holding the file; what is answered "
+                            "now is kept as soon as it lets go."));
+    QVERIFY(!history.Store(Answer(*series, 3, true)));
+    QVERIFY(!history.EndSeries(*series, 2));
+    QCOMPARE(history.Waiting(), std::size_t{3});
+    QCOMPARE(history.TakeProblem(), QString());  // told once
 
-    // Let go within the timeout: the write waits for it and goes in.
-    other.write(".shell sleep 0.3\nCOMMIT;\n.quit\n");
-    QVERIFY(other.waitForBytesWritten(1000));
-    QElapsedTimer waited;
-    waited.start();
-    QVERIFY(history.Store(Answer(*series, 3, true)));
-    QVERIFY(waited.elapsed() >= 200);
+    other.write("COMMIT;\n.quit\n");
     QVERIFY(other.waitForFinished(5000));
-    QCOMPARE(history.AnswerCount(), 2);
-    QCOMPARE(Value(history.FilePath(), QStringLiteral("SELECT count(*) FROM series")).toInt(), 2);
+    QTRY_COMPARE(history.Waiting(), std::size_t{0});
+    QCOMPARE(history.TakeProblem(), QString());
+    TPeek peek(history.FilePath());
+    QCOMPARE(peek.Value(QStringLiteral("SELECT group_concat(kind) FROM (SELECT kind FROM answers"
+                                       " ORDER BY id)"))
+                 .toString(),
+             QStringLiteral("1,2,3"));
+    QCOMPARE(peek.Value(QStringLiteral("SELECT group_concat(count || ':' || ifnull(score, '-'))"
+                                       " FROM series"))
+                 .toString(),
+             QStringLiteral("5:2,1:-"));
+
+    // Still held when the history closes: it waits longer then, rather than lose the answer.
+    const auto next = history.BeginSeries(1, 3);
+    QProcess again;
+    again.start(Sqlite3(), {history.FilePath()});
+    QVERIFY(again.waitForStarted());
+    again.write(".timeout 5000\nBEGIN IMMEDIATE;\nSELECT 'held';\n");
+    QVERIFY(again.waitForReadyRead(5000));
+    QVERIFY(!history.Store(Answer(*next, 4, true)));
+    again.write(".shell sleep 0.3\nCOMMIT;\n.quit\n");
+    QVERIFY(again.waitForBytesWritten(1000));
+    history.Close();
+    QVERIFY(again.waitForFinished(5000));
+    QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM answers WHERE kind = 4")).toInt(), 1);
 }
 
 void TstHistory::twoHistoriesOnOneFile() {
@@ -353,13 +382,16 @@ void TstHistory::twoHistoriesOnOneFile() {
     QVERIFY(second.Open());
     const auto a = first.BeginSeries(10, 3);
     const auto b = second.BeginSeries(10, 2);
-    QVERIFY(a && b && *a != *b);
+    QVERIFY(a && b);
     for (int i = 0; i < 10; ++i) {
         QVERIFY(first.Store(Answer(*a, 1 + i % 4, i % 2 == 0)));
         QVERIFY(second.Store(Answer(*b, 1 + i % 2, true, 2)));
     }
     QCOMPARE(first.AnswerCount(), 20);
     QCOMPARE(second.AnswerCount(), 20);
+    QCOMPARE(Value(first.FilePath(), QStringLiteral("SELECT count(DISTINCT series) FROM answers"))
+                 .toInt(),
+             2);
     QCOMPARE(first.LevelAccuracy()[1].right, 10);
 }
 
@@ -379,12 +411,13 @@ void TstHistory::olderSchemaIsMigrated() {
     QCOMPARE(history.KindAccuracy()[3].of, 1);
     const auto series = history.BeginSeries(1, 3);
     QVERIFY(series);
-    QCOMPARE(*series, 2);
     QVERIFY(history.Store(Answer(*series, 3, true)));
     history.Close();
 
     TPeek peek(path);
+    QCOMPARE(peek.Value(QStringLiteral("SELECT max(series) FROM answers")).toInt(), 2);
     QCOMPARE(peek.Value(QStringLiteral("PRAGMA user_version")).toInt(), THistory::SchemaVersion);
+    QCOMPARE(peek.Value(QStringLiteral("PRAGMA application_id")).toInt(), THistory::ApplicationId);
     QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
                                        " AND name LIKE 'answers_by_%'"))
                  .toInt(),
@@ -396,20 +429,128 @@ void TstHistory::olderSchemaIsMigrated() {
              QStringLiteral("-4; 4"));
 }
 
-void TstHistory::newerSchemaIsLeftAlone() {
+void TstHistory::othersFilesAreLeftAlone_data() {
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("readable");
+    const QString ours = QString::number(THistory::ApplicationId);
+    const QString another = QStringLiteral(
+        "PRAGMA journal_mode = WAL; PRAGMA application_id = 1234;"
+        " CREATE TABLE notes (id INTEGER PRIMARY KEY, text); INSERT INTO notes (text) VALUES"
+        " ('not a learner''s answer');");
+    // Another program's tables that happen to have our names, with no mark at all.
+    const QString clashing = QStringLiteral(
+        "CREATE TABLE series (id, started); CREATE TABLE answers (x); PRAGMA user_version = 2;");
+    const QString unmarkedWal =
+        QStringLiteral("PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+    QTest::newRow("marked by another program")
+        << another << false << "belongs to another program" << false;
+    QTest::newRow("our table names, no mark")
+        << clashing << false << "belongs to another program" << false;
+    QTest::newRow("unmarked, in WAL mode")
+        << unmarkedWal << false << "belongs to another program" << false;
+    QTest::newRow("a newer Tarnello's")
+        << QStringLiteral(
+               "PRAGMA application_id = %1; CREATE TABLE answers (x);"
+               " PRAGMA user_version = 9;")
+               .arg(ours)
+        << false << "was written by a newer Tarnello" << true;
+    QTest::newRow("symbolic link to another program's file")
+        << another << true << "is a symbolic link" << false;
+    QTest::newRow("symbolic link to an empty file")
+        << QString() << true << "is a symbolic link" << false;
+}
+
+// A file that is not ours is never written, not even switched to WAL: byte for byte as it was,
+// with no journal left beside it. A newer Tarnello's file can still be read.
+void TstHistory::othersFilesAreLeftAlone() {
+    QFETCH(QString, made);
+    QFETCH(bool, link);
+    QFETCH(QString, told);
+    QFETCH(bool, readable);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    const QString other =
+        folder.filePath(link ? QStringLiteral("other.db") : QStringLiteral("history.sqlite"));
     QProcess make;
-    make.start(Sqlite3(),
-               {path, QStringLiteral("CREATE TABLE answers (x); PRAGMA user_version = 9;")});
+    make.start(Sqlite3(), {other, made.isEmpty() ? QStringLiteral("VACUUM;") : made});
     QVERIFY(make.waitForFinished());
-    const QByteArray before = Contents(path);
+    QCOMPARE(make.exitCode(), 0);
+    if (made.isEmpty()) Write(other, {});
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    if (link) QVERIFY(QFile::link(other, path));
+    const QByteArray before = Contents(other);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::System);
 
     THistory history(folder.path());
     QVERIFY(!history.Open());
-    QVERIFY(history.TakeProblem().contains(QStringLiteral("newer Tarnello (schema 9)")));
+    QVERIFY(!history.IsWritable());
+    QCOMPARE(history.IsOpen(), readable);
+    const QString problem = history.TakeProblem();
+    QVERIFY2(problem.startsWith(QStringLiteral("History is not kept: ")) && problem.contains(told),
+             qPrintable(problem));
+    QVERIFY(!history.BeginSeries(1, 3));
+    QVERIFY(!history.Store(Answer(1, 1, true)));
+    QVERIFY(!history.Clear());
     QCOMPARE(history.TakeMovedAside(), QString());
-    QCOMPARE(Contents(path), before);
+    history.Close();
+    QCOMPARE(Contents(other), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System), files);
+    QCOMPARE(QFileInfo(path).isSymLink(), link);
+}
+
+void TstHistory::folderIsNeverALink() {
+    QTemporaryDir base;
+    const QString elsewhere = base.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString folder = base.filePath(QStringLiteral("tarnello"));
+    QVERIFY(QFile::link(elsewhere, folder));
+    THistory history(folder);
+    QVERIFY(!history.Open());
+    QVERIFY(history.TakeProblem().contains(QStringLiteral("is a symbolic link")));
+    QVERIFY(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                    QDir::NoDotAndDotDot));
+}
+
+void TstHistory::privateWhateverTheUmask_data() {
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("earlier");  // folder and file left readable by an earlier Tarnello
+    QTest::newRow("umask 022") << 022 << false;
+    QTest::newRow("umask 000") << 0 << false;
+    QTest::newRow("umask 077") << 077 << false;
+    QTest::newRow("left 0755 and 0644 before") << 022 << true;
+}
+
+void TstHistory::privateWhateverTheUmask() {
+    QFETCH(int, mask);
+    QFETCH(bool, earlier);
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("data/tarnello"));
+    if (earlier) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(chmod(qPrintable(folder), 0755) == 0);
+        QProcess make;
+        make.start(Sqlite3(),
+                   {folder + QStringLiteral("/history.sqlite"), QStringLiteral("VACUUM;")});
+        QVERIFY(make.waitForFinished());
+        QVERIFY(chmod(qPrintable(folder + QStringLiteral("/history.sqlite")), 0644) == 0);
+    }
+    const mode_t was = umask(static_cast<mode_t>(mask));
+    THistory history(folder);
+    const bool opened = history.Open();
+    const auto series = history.BeginSeries(1, 3);
+    const bool stored = series && history.Store(Answer(*series, 1, true));
+    umask(was);
+    QVERIFY(opened && stored);
+    const auto mode = [](const QString& path) {
+        struct stat status {};
+        return stat(qPrintable(path), &status) == 0 ? int(status.st_mode & 0777) : -1;
+    };
+    QCOMPARE(mode(folder), 0700);
+    if (!earlier) QCOMPARE(mode(base.filePath(QStringLiteral("data"))), 0700);
+    for (const char* file : {"/history.sqlite", "/history.sqlite-wal", "/history.sqlite-shm"}) {
+        QCOMPARE(mode(folder + QLatin1String(file)), 0600);
+    }
 }
 
 void TstHistory::exportWritesCsv() {
@@ -562,7 +703,7 @@ void TstHistory::seriesFigures() {
     const auto last2 = history.SeriesFigures(2);
     QCOMPARE(last2.size(), std::size_t{2});
     QCOMPARE(last2[0].score, 3);
-    QCOMPARE(last2[1].id, 5);
+    QCOMPARE(last2[1].id, 4);  // the unfinished series had no answer, and so no row
 }
 
 void TstHistory::weakSpotWeights_data() {

@@ -284,3 +284,109 @@ TEST_F(PdfFolder, WorkedKeyHoldsEveryStep) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace sheet_test;
+
+// "3. text" as its number and text; 0 for a line that is no numbered entry.
+std::pair<int, std::string> Numbered(const std::string& line) {
+    std::size_t digits = 0;
+    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+    if (digits == 0 || line.compare(digits, 2, ". ") != 0) return {0, {}};
+    return {std::stoi(line.substr(0, digits)), line.substr(digits + 2)};
+}
+
+// Each learner's sheet and each learner's part of the key, as the PDF of a class reads back.
+struct TClassPdf {
+    std::vector<std::string> sheetSeeds;              // from each sheet's description
+    std::vector<std::vector<std::string>> equations;  // numbered, in order, of each sheet
+    std::vector<std::string> keySeeds;                // from each learner's heading in the key
+    std::vector<std::vector<std::string>> answers;    // numbered, in order, of each part
+    std::vector<std::vector<std::string>> keyPages;   // the key's pages, footers left off
+};
+
+// With worked solutions the key's steps are numbered too: only the sheets' entries are read.
+TClassPdf ReadClassPdf(const fs::path& pdf, bool worked = false) {
+    TClassPdf read;
+    bool inKey = false;
+    for (const auto& page : PdfPages(pdf)) {
+        const std::vector<std::string> body(page.begin(), page.end() - 1);
+        if (!body.empty() && body[0].starts_with("Answer key")) inKey = true;
+        if (inKey) read.keyPages.push_back(body);
+        for (const std::string& line : body) {
+            if (!inKey && line.starts_with("Level ")) {
+                read.sheetSeeds.push_back(SeedOf(line));
+                read.equations.emplace_back();
+            } else if (inKey && line.starts_with("Learner ") && !line.ends_with(", continued")) {
+                read.keySeeds.push_back(SeedOf(line));
+                read.answers.emplace_back();
+            } else if (const auto [number, text] = Numbered(line);
+                       number > 0 && !(inKey && worked)) {
+                auto& list = inKey ? read.answers : read.equations;
+                if (list.empty()) continue;
+                EXPECT_EQ(number, static_cast<int>(list.back().size()) + 1) << line;
+                list.back().push_back(text);
+            }
+        }
+    }
+    return read;
+}
+
+// Every learner's part of the key holds the answers of that learner's own sheet, as read back:
+// the sheet's equations are the engine's for the seed it names, and so are the key's answers.
+TEST_F(PdfFolder, ClassKeyAnswersEachLearnersOwnSheet) {
+    const fs::path pdf = folder_ / "class.pdf";
+    const TRun run = RunSheet({"--level", "3", "--count", "9", "--seed", "2026", "--students", "4",
+                               "--decimal", "--pdf", pdf.string()});
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const TClassPdf read = ReadClassPdf(pdf);
+    ASSERT_EQ(read.sheetSeeds.size(), 4U);
+    EXPECT_EQ(read.keySeeds, read.sheetSeeds);
+    ASSERT_EQ(read.answers.size(), 4U);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto series = EngineSeries(
+            {3, 9, static_cast<std::uint32_t>(std::stoul(read.sheetSeeds[k])), true, "."});
+        std::vector<std::string> equations;
+        std::vector<std::string> answers;
+        for (const auto& [equation, solution] : series) {
+            equations.push_back(Squeezed(equation));
+            answers.push_back(Squeezed(solution));
+        }
+        EXPECT_EQ(read.equations[k], equations) << "learner " << k + 1;
+        EXPECT_EQ(read.answers[k], answers) << "learner " << k + 1;
+    }
+}
+
+// With worked solutions the key runs over many pages: no page ends with a learner's heading, and
+// a page that goes on with a learner's answers names that learner and seed first.
+TEST_F(PdfFolder, ClassKeyHeadingsNeverEndAPage) {
+    const fs::path pdf = folder_ / "class.pdf";
+    const TRun run = RunSheet({"--level", "3", "--count", "7", "--seed", "11", "--students", "9",
+                               "--worked", "--pdf", pdf.string()});
+    ASSERT_TRUE(run.exited);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const TClassPdf read = ReadClassPdf(pdf, true);
+    ASSERT_GE(read.keyPages.size(), 3U);
+    std::string learner;  // whose answers the previous page ended with
+    std::size_t continued = 0;
+    for (std::size_t p = 0; p < read.keyPages.size(); ++p) {
+        const auto& page = read.keyPages[p];
+        ASSERT_FALSE(page.empty());
+        EXPECT_FALSE(page.back().starts_with("Learner "))
+            << "key page " << p + 1 << " ends with " << page.back();
+        if (p > 0 && !page[0].starts_with("Learner ") && !page[0].starts_with("1. ")) {
+            ADD_FAILURE() << "key page " << p + 1 << " names no learner: " << page[0];
+        }
+        if (page[0].ends_with(", continued")) {
+            ++continued;
+            EXPECT_EQ(page[0], learner + ", continued") << "key page " << p + 1;
+        }
+        for (const std::string& line : page)
+            if (line.starts_with("Learner ") && !line.ends_with(", continued")) learner = line;
+    }
+    EXPECT_GT(continued, 0U) << "no learner's answers went on over a page";
+}
+
+}  // namespace

@@ -22,9 +22,9 @@ TEST(SheetCommandLine, HelpNamesEveryOption) {
     const TRun run = RunSheet({"--help"});
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
-    for (const char* option :
-         {"--level", "--count", "--seed", "--decimal", "--separator", "--tsv", "--pdf", "--latex",
-          "--moodle", "--stack", "--worked", "--students", "--help", "--version"})
+    for (const char* option : {"--level", "--count", "--seed", "--decimal", "--separator",
+                               "--language", "--tsv", "--pdf", "--latex", "--moodle", "--stack",
+                               "--worked", "--students", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     // Qt's own help option offers it for toolkit options this tool does not take.
     EXPECT_EQ(run.out.find("--help-all"), std::string::npos);
@@ -101,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--pdf \"missing\\nfolder/sheet.pdf\""}},
         TBadCase{"SeparatorLineSeparator", {"--separator", "\u2028"}, {"\"\\u2028\""}},
         TBadCase{"HelpAll", {"--help-all"}, {"help-all"}},
+        TBadCase{"LanguageUnknown", {"--language", "xx"}, {"--language", "\"xx\""}},
+        TBadCase{"LanguageEmpty", {"--language", ""}, {"--language", "\"\""}},
+        TBadCase{"LanguageMissingValue", {"--tsv", "--language"}, {"--language"}},
         // Taken by the toolkit before the tool saw it, it would pick a platform that cannot start.
         TBadCase{"ToolkitPlatformOption",
                  {"--pdf", "sheet.pdf", "-platform", "xcb"},
@@ -195,6 +198,21 @@ TEST(SheetTsv, WritesInBlocksWhereNoOneReadsAsItComes) {
     EXPECT_LT(run.writeCalls, Lines / 20) << "write calls for " << Lines << " lines";
 }
 
+// The files written to stdout end as the text sheet does when the reader goes away; with SIGPIPE
+// ignored, quietly with status 1.
+TEST(SheetFileToPipe, EndsTheLongestSeriesWhenTheReaderGoes) {
+    for (const char* option : {"--latex", "--moodle", "--stack"}) {
+        TRunOptions options;
+        options.ignoreSigpipe = true;
+        options.keepLines = 3;
+        const TRun run = RunSheet({"--count", "2147483647", "--seed", "3", option, "-"}, options);
+        EXPECT_TRUE(run.exited) << option;
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_EQ(run.err, "") << option;
+        EXPECT_GE(Lines(run.out).size(), 3U) << option;
+    }
+}
+
 struct TWriteCase {
     const char* name;
     Args args;
@@ -240,6 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"HelpStdoutClosed", {"--help"}, "", {1}, 1, Closed},
         TWriteCase{"WorksheetStdoutClosed", {"--count", "3", "--seed", "1"}, "", {1}, 1, Closed},
         TWriteCase{"TsvStdoutClosed", {"--tsv", "--seed", "1"}, "", {1}, 1, Closed},
+        TWriteCase{"PdfOntoFullDevice", {"--pdf", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{
+            "LatexOntoFullDevice", {"--latex", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{
+            "MoodleOntoFullDevice", {"--moodle", "-", "--seed", "1"}, "/dev/full", {}, 1, NoSpace},
+        TWriteCase{"StackStdoutClosed", {"--stack", "-", "--seed", "1"}, "", {1}, 1, Closed},
         TWriteCase{"TsvStdinClosed", {"--tsv", "--count", "1", "--seed", "1"}, "", {0}, 0, ""},
         // Nothing can say why, but the status still does.
         TWriteCase{"BadLevelStderrClosed", {"--level", "4"}, "", {2}, 2, ""}),

@@ -93,11 +93,15 @@ class TestDialogs : public QObject, private TWindowControls {
         }
     }
 
-    // What Type typed, as one text: the two boxes joined as Solve joins them.
-    static QString TypedText(const QString& typed) {
-        if (typed == QLatin1String("(none)")) return QStringLiteral("no solution");
-        if (typed.isEmpty()) return QStringLiteral("?");
-        return QString(typed).replace(QLatin1Char('|'), QLatin1String("; "));
+    // What Type typed, read as Solve reads it.
+    static TTypedAnswer Reading(const QString& typed) {
+        if (typed == QLatin1String("(none)")) return ReadAnswer(TChoice::NoSolution, {});
+        if (typed.isEmpty()) return ReadAnswer(TChoice::Nothing, {});
+        if (typed.contains(QLatin1Char('|'))) {
+            return ReadAnswer(TChoice::Two, typed.section(QLatin1Char('|'), 0, 0).toStdString(),
+                              typed.section(QLatin1Char('|'), 1).toStdString());
+        }
+        return ReadAnswer(TChoice::One, typed.toStdString());
     }
 
     // The answer text Solve builds from what Type typed.
@@ -404,15 +408,14 @@ private slots:
         QVERIFY(shown.fits);
         // What went wrong heads the steps; a right answer has nothing to head them with.
         const QString diagnosis =
-            Text(Diagnose(AnswerText(typed).toStdString(), drawn.equation, drawn.Solution).text);
+            Text(Diagnose(Reading(typed), drawn.equation, drawn.Solution).Text());
         QCOMPARE(QString(shown.diagnosis).replace(QLatin1Char('\n'), QLatin1Char(' ')),
                  verdict.startsWith(QLatin1String("False")) ? diagnosis : QString());
         QCOMPARE(shown.diagnosisVisible, !shown.diagnosis.isEmpty());
         // The note reads the values as they were typed, and has nothing to say on a right answer.
         const bool right = AnswerIsCorrect(AnswerText(typed).toStdString(), drawn.Solution);
-        const QString note = right ? QString()
-                                   : Text(OtherFormNote(TypedText(typed).toStdString(),
-                                                        drawn.equation, drawn.Solution));
+        const QString note =
+            right ? QString() : Text(OtherFormNote(Reading(typed), drawn.equation, drawn.Solution));
         QCOMPARE(!note.isEmpty(), noted);
         QCOMPARE(QString(shown.note).replace(QLatin1Char('\n'), QLatin1Char(' ')), note);
         QCOMPARE(shown.noteVisible, noted);
@@ -457,7 +460,7 @@ private slots:
             const QString diagnosis =
                 correct || answer == QLatin1String("not answered")
                     ? QString()
-                    : Text(Diagnose(answer.toStdString(), drawn.equation, drawn.Solution).text);
+                    : Text(Diagnose(answer.toStdString(), drawn.equation, drawn.Solution).Text());
             return QStringList{QString::number(number),
                                Text(drawn.Equation),
                                answer,

@@ -133,7 +133,7 @@ private slots:
         const std::string answer = Answer(typed);
 
         const QString expected =
-            right ? QString() : Text(Diagnose(answer, drawn.equation, drawn.Solution).text);
+            right ? QString() : Text(Diagnose(answer, drawn.equation, drawn.Solution).Text());
         QCOMPARE(!expected.isEmpty(), !right);
         QCOMPARE(bar->currentMessage(), expected);
         QCOMPARE(Unbroken(laDiagnosis->text()), expected);
@@ -248,6 +248,51 @@ private slots:
         Answer(QString());
         Click(btStart);
         QCOMPARE(edEval->text(), QStringLiteral("Correct answers = 1; Success = 50%"));
+    }
+
+    void escapeClosesHints_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("in the answer box") << "edAnswer1" << false;
+        QTest::newRow("on a choice") << "rbSolTwo" << false;
+        QTest::newRow("on Start") << "btStart" << false;
+        QTest::newRow("on the verdict") << "edEval" << true;
+    }
+
+    // Escape closes the panel from wherever the keyboard is, and leaves the keyboard, the
+    // answer and the series as they were; the next equation opens without it.
+    void escapeClosesHints() {
+        QFETCH(QString, focus);
+        QFETCH(bool, answered);
+        edQuestions->setText(QStringLiteral("2"));
+        Next(1, 2);
+        QTest::keyClicks(edAnswer1, QStringLiteral("12"));
+        PressHint();
+        if (answered) Answer(QStringLiteral("3"));
+        QVERIFY(HintPanel()->isVisible());
+        auto* target = Child<QWidget>(window.get(), qPrintable(focus));
+        target->setFocus();
+        const QString verdict = edEval->text();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!HintPanel()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(edAnswer1->text(), answered ? QStringLiteral("123") : QStringLiteral("12"));
+        QCOMPARE(edEval->text(), verdict);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 2"));
+
+        // Taken again, then moved on from with Return after the verdict: gone with the equation.
+        if (!answered) Answer(QString());
+        PressHint();
+        QVERIFY(!HintPanel()->isVisible());
+        edEval->setFocus();
+        QTest::keyClick(edEval, Qt::Key_Return);
+        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 2 / 2"));
+        PressHint();
+        QVERIFY(HintPanel()->isVisible());
+        Answer(QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(edEval->text(), QStringLiteral("Correct answers = 0; Success = 0%"));
+        QVERIFY(!HintPanel()->isVisible());
     }
 
     // Closing the panel loses nothing: the next press brings back the hints taken so far.

@@ -984,28 +984,206 @@ private slots:
         QTest::newRow("No solution") << "edSolNone" << true;
         QTest::newRow("Solve") << "btSolve" << true;
         QTest::newRow("Solve, nothing chosen") << "btSolve" << false;
+        QTest::newRow("Solve, clicked") << "" << true;
     }
 
-    // Return on a focused choice or on Solve presses Solve while it can be pressed, and then
-    // does nothing until the next equation.
+    // Return on a focused choice or on Solve presses Solve while it can be pressed; the verdict
+    // then has the keyboard, and Return there moves on to the next equation.
     void returnPressesSolve() {
         QFETCH(QString, focus);
         QFETCH(bool, typed);
         SetCount(QStringLiteral("3"));
         const TDrawnEquation drawn = Next(1, 3, 3);
         if (typed) TypeRight(Text(drawn.Solution));
-        auto* target = Find<QWidget>(qPrintable(focus));
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key_Return);
+        if (focus.isEmpty()) {
+            Click(btSolve);
+        } else {
+            auto* target = Find<QWidget>(qPrintable(focus));
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+        }
         QCOMPARE(edEval->text(),
                  typed ? QStringLiteral("Your answer is correct!")
                        : "False! Correct answer: " + ShownSolution(Text(drawn.Solution)));
         QVERIFY(!btSolve->isEnabled());
-        QWidget* after = QApplication::focusWidget();
-        QTest::keyClick(after != nullptr ? after : window.get(), Qt::Key_Return);
-        QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 3"));
-        QCOMPARE(btStart->text(), QStringLiteral("Next"));
-        QVERIFY(!btSolve->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), edEval);
+        const TDrawnEquation second = Prepare(2, 3, 3);
+        QTest::keyClick(edEval, Qt::Key_Return);
+        VerifyFreshEquation(second, 2, 3);
+    }
+
+    // Where the keyboard can be once an equation has its verdict: each box, each choice, the
+    // boxes that show the equation and the verdict, and Start reached with Tab.
+    static QStringList AnswerAreaFocus() {
+        return {"edAnswer1", "edAnswer21", "edAnswer22", "rbSolOne", "rbSolTwo",
+                "edSolNone", "edQuestion", "edEquation", "edEval",   "btStart"};
+    }
+
+    void returnMovesOn_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("last");
+        for (const QString& focus : AnswerAreaFocus()) {
+            QTest::addRow("%s, to the next equation", qPrintable(focus)) << focus << false;
+            QTest::addRow("%s, to the score", qPrintable(focus)) << focus << true;
+        }
+    }
+
+    // After a verdict Return moves on from wherever the focus is: to the next equation, and
+    // after the last to the score; Returns after that leave the score on the screen.
+    void returnMovesOn() {
+        QFETCH(QString, focus);
+        QFETCH(bool, last);
+        SetCount(QStringLiteral("2"));
+        TDrawnEquation drawn = Next(1, 3, 2);
+        if (last) {
+            Click(btSolve);
+            drawn = Next(2, 3, 2);
+        }
+        TypeRight(Text(drawn.Solution));
+        QTest::keyClick(edAnswer1, Qt::Key_Return);
+        QCOMPARE(edEval->text(), QStringLiteral("Your answer is correct!"));
+        auto* target = Find<QWidget>(qPrintable(focus));
+        target->setFocus();
+        const TDrawnEquation second = Prepare(2, 3, 2);
+        QTest::keyClick(target, Qt::Key_Return);
+        if (!last) {
+            VerifyFreshEquation(second, 2, 2);
+            return;
+        }
+        const QString score = QStringLiteral("Correct answers = 1; Success = 50%");
+        VerifyEvaluation(score, clYellow);
+        for (int i = 0; i < 3; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            QTest::keyClick(now != nullptr ? now : window.get(), Qt::Key_Return);
+            VerifyEvaluation(score, clYellow);
+        }
+    }
+
+    void scoreStaysUnderReturn_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Evaluation clicked") << "click";
+        QTest::newRow("Evaluation pressed with Space") << "space";
+        QTest::newRow("Evaluation by Return") << "return";
+    }
+
+    // However the score came, no Return from any focus starts a new series over it: Tab walks
+    // the keyboard through every stop of the window, with a Return at each. Space on Restart
+    // does, as does Return in the count box.
+    void scoreStaysUnderReturn() {
+        QFETCH(QString, way);
+        SetCount(QStringLiteral("1"));
+        Next(1, 3, 1);
+        Click(btSolve);
+        if (way == QLatin1String("click")) {
+            Click(btStart);
+        } else if (way == QLatin1String("space")) {
+            btStart->setFocus();
+            QTest::keyClick(btStart, Qt::Key_Space);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        const QString score = QStringLiteral("Correct answers = 0; Success = 0%");
+        VerifyEvaluation(score, clRed);
+        QSet<QWidget*> visited;
+        for (int i = 0; i < 24; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now != nullptr);
+            visited.insert(now);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(now, key,
+                                key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                QVERIFY2(edEval->text() == score &&
+                             edQuestion->text() == QLatin1String("Equation 0 / 0"),
+                         qPrintable(now->objectName()));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(visited.contains(btStart));
+        QVERIFY(visited.contains(edAnswer1));
+
+        btStart->setFocus();
+        TDrawnEquation drawn = Prepare(3, 3, 1);
+        QTest::keyClick(btStart, Qt::Key_Space);
+        VerifyFreshEquation(drawn, 1, 1);
+        Click(btSolve);
+        QTest::keyClick(edEval, Qt::Key_Return);
+        VerifyEvaluation(score, clRed);
+        drawn = Prepare(4, 3, 1);
+        QTest::keyClick(edQuestions, Qt::Key_Return);
+        VerifyFreshEquation(drawn, 1, 1);
+    }
+
+    // Keys as the learner presses them, each to whatever has the keyboard.
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+    // A series of ten by keyboard alone, with right and wrong answers of one value, of two and
+    // of none: Return answers and moves on to the score, and the score stays under more Returns.
+    void keyboardOnlySeries() {
+        constexpr int count = 10;
+        std::uint32_t found = 0;
+        std::vector<TDrawnEquation> drawn;
+        for (std::uint32_t candidate = 1; found == 0 && candidate < 5000; ++candidate) {
+            SeedRandom(candidate);
+            drawn.clear();
+            bool two = false;
+            bool none = false;
+            for (int i = 0; i < count; ++i) {
+                drawn.push_back(DrawEquation(3, count));
+                two = two || drawn.back().Solution.find("; ") != std::string::npos;
+                none = none || drawn.back().Solution == "no solution";
+            }
+            if (two && none) found = candidate;
+        }
+        QVERIFY(found != 0);
+        SeedRandom(found);
+
+        // From the count box, reached with its Alt letter: ten equations.
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(edQuestions->hasFocus());
+        Press(Qt::Key_Backspace);
+        Press(Qt::Key_Backspace);
+        Type(QStringLiteral("10"));
+        Press(Qt::Key_Return);
+        int right = 0;
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(edEquation->text(), Text(drawn[static_cast<std::size_t>(i)].Equation));
+            QVERIFY(edAnswer1->hasFocus());
+            const QString solution = Text(drawn[static_cast<std::size_t>(i)].Solution);
+            // Every third answer is wrong, in the shape of the right one.
+            const bool wrong = i % 3 == 1;
+            const QStringList values = solution.split(QStringLiteral("; "));
+            if (solution == QLatin1String("no solution")) {
+                for (int tab = 0; tab < 4; ++tab) Press(Qt::Key_Tab);
+                QVERIFY(edSolNone->hasFocus());
+                if (wrong) {
+                    Press(Qt::Key_Up);
+                    QVERIFY(rbSolTwo->hasFocus());
+                }
+                Press(Qt::Key_Space);
+            } else if (values.size() == 2) {
+                Press(Qt::Key_Tab);
+                Press(Qt::Key_Tab);
+                QVERIFY(edAnswer21->hasFocus());
+                Type(values[0]);
+                Press(Qt::Key_Tab);
+                Type(wrong ? QStringLiteral("12345") : values[1]);
+            } else {
+                Type(wrong ? QStringLiteral("12345") : values[0]);
+            }
+            Press(Qt::Key_Return);
+            QCOMPARE(edEval->text().startsWith(QLatin1String("Your answer is correct!")), !wrong);
+            if (!wrong) ++right;
+            // A second Return moves on, wherever the answer left the keyboard.
+            Press(Qt::Key_Return);
+        }
+        const QString score =
+            QStringLiteral("Correct answers = %1; Success = %2%").arg(right).arg(right * 10);
+        VerifyEvaluation(score, clLime);
+        for (int i = 0; i < 30; ++i) {
+            Press(i % 2 == 0 ? Qt::Key_Return : Qt::Key_Tab);
+            QCOMPARE(edEval->text(), score);
+        }
     }
 
     void mnemonics_data() {
@@ -1142,7 +1320,7 @@ private slots:
         const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
             return drawn.Solution == "no solution" &&
                    metrics.horizontalAdvance(
-                       Text(Diagnose("5", drawn.equation, drawn.Solution).text)) > 2 * width;
+                       Text(Diagnose("5", drawn.equation, drawn.Solution).Text())) > 2 * width;
         });
         QVERIFY(seed != 0);
         SetCount(QStringLiteral("1"));
@@ -1150,7 +1328,7 @@ private slots:
         QTest::keyClicks(edAnswer1, QStringLiteral("5"));
         Click(btSolve);
 
-        const QString expected = Text(Diagnose("5", drawn.equation, drawn.Solution).text);
+        const QString expected = Text(Diagnose("5", drawn.equation, drawn.Solution).Text());
         QCOMPARE(window->statusBar()->currentMessage(), expected);
         QCOMPARE(label->toolTip(), expected);
         const QStringList lines = label->text().split(QLatin1Char('\n'));

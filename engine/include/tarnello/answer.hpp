@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "tarnello/message.hpp"
+
 namespace tarnello_u1 {
 
 // With results as decimals, drops one group of up to three trailing zeros and then a trailing
@@ -29,5 +31,7 @@ namespace tarnello_u1 {
 
 // The correct answer as the verdict shows it: "x = 2", "x = 3 or x = -1", "no solution".
 [[nodiscard]] std::string SolutionDisplay(std::string_view solution);
+// The same as a message, its values literals, for the learner's language.
+[[nodiscard]] TMessage SolutionDisplayMessage(std::string_view solution);
 
 }  // namespace tarnello_u1
