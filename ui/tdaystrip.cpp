@@ -101,7 +101,7 @@ void TDayStrip::paintEvent(QPaintEvent*) {
     const QColor filled = palette().color(QPalette::Highlight);
     const QColor outline = palette().color(QPalette::Mid);
     for (int week = 0; week < Weeks(); ++week) {
-        const QDate monday = first.addDays(7 * week);
+        const QDate monday = first.addDays(7LL * week);
         for (int row = 0; row < 7; ++row) {
             const QDate date = monday.addDays(row);
             if (date < oldest || date > last) continue;
