@@ -54,7 +54,8 @@ void NewEquationBench(benchmark::State& state, std::int32_t level, bool decimal)
 
 // Wrong answers to level-3 equations, of the shapes learners type: a value that matches no
 // slip (every check runs), the solution with its sign flipped, the wrong claim about whether
-// there is a solution, a right value beside a wrong one.
+// there is a solution, a right value beside a wrong one, the right value with a blank or an
+// "x =" beside it. Each is read as Solve reads the box, then diagnosed.
 struct TWrongAnswer {
     TEquation equation;
     std::string solution;
@@ -70,7 +71,13 @@ std::vector<TWrongAnswer> WrongAnswers(bool decimal) {
         const std::string first = drawn.Solution.substr(0, drawn.Solution.find("; "));
         const bool none = drawn.Solution == "no solution";
         std::string answer;
-        switch (i % 4) {
+        switch (i % 6) {
+            case 4:
+                answer = none ? "x = 7" : "x = " + first;
+                break;
+            case 5:
+                answer = none ? " 7" : " " + first;
+                break;
             case 0:
                 answer = "7/3";
                 break;
@@ -84,7 +91,7 @@ std::vector<TWrongAnswer> WrongAnswers(bool decimal) {
                 answer = none ? "2; 3" : first + "; 99";
                 break;
         }
-        if (AnswerIsCorrect(answer, drawn.Solution)) answer = "?";
+        if (AnswerIsCorrect(NormaliseValues(answer), drawn.Solution)) answer = "?";
         answers.push_back({drawn.equation, std::move(drawn.Solution), std::move(answer)});
     }
     return answers;
@@ -96,7 +103,8 @@ void DiagnoseBench(benchmark::State& state, bool decimal) {
     std::size_t i = 0;
     for (auto _ : state) {
         const TWrongAnswer& wrong = answers[i++ % answers.size()];
-        TDiagnosis diagnosis = Diagnose(wrong.answer, wrong.equation, wrong.solution);
+        TDiagnosis diagnosis =
+            Diagnose(ReadAnswer(TChoice::One, wrong.answer), wrong.equation, wrong.solution);
         benchmark::DoNotOptimize(diagnosis.message.text.data());
         benchmark::ClobberMemory();
     }

@@ -175,9 +175,8 @@ std::optional<TFinding> Match(const TTypedValue& typed, TRational exact, const T
         const TRational cut = detail::Truncated(exact, k);
         if (!(value == rounded) && !(value == cut)) continue;
         const bool isCut = value == cut && !(cut == rounded);
-        // Typed for fractions, a decimal is held against the places it shows.
+        // Typed for fractions, a decimal is held first against the places it shows.
         if (!askedDecimal) {
-            if (k != typed.places) continue;
             return TFinding{
                 TMistake::DecimalTyped,
                 isCut ? M(TARNELLO_TR("Diagnosis",
@@ -242,10 +241,21 @@ std::optional<TFinding> Match(const TTypedValue& typed, TRational exact, const T
 
 // "4x + 5 = -3/5 < 0" for each argument that is not positive at the root, and their logarithms.
 struct TFailure {
-    std::string values;
-    std::string logs;
+    TMessage values;
+    TMessage logs;
     bool several = false;
 };
+
+// "a, b and c", the "and" in the learner's language.
+TMessage ListMessage(const std::vector<std::string>& items) {
+    if (items.empty()) return L({});
+    TMessage list = L(items.front());
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        list = i + 1 == items.size() ? M(TARNELLO_TR("Diagnosis", "%1 and %2"), {list, L(items[i])})
+                                     : M(TARNELLO_TR("Diagnosis", "%1, %2"), {list, L(items[i])});
+    }
+    return list;
+}
 
 std::string ArgumentValue(TTerm term, TRational root) {
     const TRational at = detail::ArgumentAt(term, root);
@@ -260,15 +270,15 @@ TFailure FailureAt(const TEquation& e, TRational root) {
         values.push_back(ArgumentValue(term, root));
         logs.push_back(detail::LogOf(e.base, term));
     }
-    return {detail::ListText(values), detail::ListText(logs), logs.size() > 1};
+    return {ListMessage(values), ListMessage(logs), logs.size() > 1};
 }
 
 // "so log₃(4x + 5) is not defined."
 TMessage Undefined(const TFailure& failure) {
     return failure.several ? M(TARNELLO_TR("Diagnosis", "but there %1, so %2 are not defined."),
-                               {L(failure.values), L(failure.logs)})
+                               {failure.values, failure.logs})
                            : M(TARNELLO_TR("Diagnosis", "but there %1, so %2 is not defined."),
-                               {L(failure.values), L(failure.logs)});
+                               {failure.values, failure.logs});
 }
 
 // The reduced equation in its simplest form, or nothing where that is "x = c" and would only
@@ -321,7 +331,8 @@ TFinding WrongValue(const TTypedValue& typed, const TContext& c) {
         const auto at = static_cast<std::size_t>(i);
         const TRational root = c.kept.roots[at];
         if (root.num == 0) continue;
-        if (value == -root || value == -c.asked[at].value) {
+        if (value == -root || value == -c.asked[at].value ||
+            (decimal && value == detail::Rounded(-root, 3))) {
             return {TMistake::Sign,
                     c.kept.count == 1
                         ? M(TARNELLO_TR("Diagnosis",
@@ -369,16 +380,16 @@ TMessage NoneLeftMessage(const TEquation& e, const TRoots& roots) {
     const auto first = [&](TRational root) {
         for (const TTerm term : detail::Arguments(e)) {
             if (detail::ArgumentPositive(term, root)) continue;
-            return ArgumentValue(term, root) + " at x = " + detail::ExactText(root);
+            return M(TARNELLO_TR("Diagnosis", "%1 at x = %2"),
+                     {L(ArgumentValue(term, root)), L(detail::ExactText(root))});
         }
-        return std::string();
+        return L({});
     };
-    return M(
-        TARNELLO_TR("Diagnosis",
-                    "There is no solution: %1 gives x = %2 and x = %3, but %4 and %5, so "
-                    "neither lies inside the domain."),
-        {L(reduced.value_or(detail::SimplestReducedText(detail::Reduce(e)))), L(root0),
-         L(detail::ExactText(roots.roots[1])), L(first(roots.roots[0])), L(first(roots.roots[1]))});
+    return M(TARNELLO_TR("Diagnosis",
+                         "There is no solution: %1 gives x = %2 and x = %3, but %4 and %5, so "
+                         "neither lies inside the domain."),
+             {L(reduced.value_or(detail::SimplestReducedText(detail::Reduce(e)))), L(root0),
+              L(detail::ExactText(roots.roots[1])), first(roots.roots[0]), first(roots.roots[1])});
 }
 
 TMessage NoneClaimedMessage(const TEquation& e, const TRoots& kept,
@@ -406,8 +417,8 @@ TMessage NoneClaimedMessage(const TEquation& e, const TRoots& kept,
     }
     const TMessage positive =
         values.size() == 1
-            ? M(TARNELLO_TR("Diagnosis", "there %1 is positive."), {L(detail::ListText(values))})
-            : M(TARNELLO_TR("Diagnosis", "there %1 are positive."), {L(detail::ListText(values))});
+            ? M(TARNELLO_TR("Diagnosis", "there %1 is positive."), {ListMessage(values)})
+            : M(TARNELLO_TR("Diagnosis", "there %1 are positive."), {ListMessage(values)});
     if (values.empty()) {
         return M(TARNELLO_TR("Diagnosis",
                              "There is a solution, x = %1, and every argument is positive there."),

@@ -120,7 +120,10 @@ std::vector<TMessage> WorkedSteps(const TEquation& equation, std::string_view so
     for (int i = 0; i < roots.count; ++i) {
         lines.push_back(CheckLine(equation, roots.roots[static_cast<std::size_t>(i)]));
     }
-    lines.push_back(M(TARNELLO_TR("Steps", "Solution: %1"), {L(std::string(solution))}));
+    lines.push_back(
+        M(TARNELLO_TR("Steps", "Solution: %1"),
+          {solution == NoSolutionText ? Message("Solution", TARNELLO_TR("Solution", "no solution"))
+                                      : L(std::string(solution))}));
     return lines;
 }
 

@@ -139,6 +139,14 @@ TMessage SlipMessage(const TEquation& e, const TSlip& slip, const std::string& v
         const std::string read = slip.k == std::int64_t{e.n} * e.base
                                      ? n + "·" + std::to_string(e.base)
                                      : n + Superscript(e.base);
+        // Where the slip's equation is the value itself, there is no equation to name.
+        if (solves == TSolves::Exactly && equation == "x = " + value) {
+            return M(TARNELLO_TR("Diagnosis",
+                                 "x = %1 takes %2(A) = %3 to mean A = %4. But %2(A) = %3 means A "
+                                 "= %5 = %6."),
+                     {Literal(value), Literal(log), Literal(n), Literal(read),
+                      Literal(std::to_string(e.base) + Superscript(e.n)), Literal(power)});
+        }
         return M(
             TARNELLO_TR("Diagnosis",
                         "%1, as if %2(A) = %3 meant A = %4. But %2(A) = %3 means A = %5 = %6."),

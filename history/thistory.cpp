@@ -40,10 +40,10 @@ constexpr int BusyTimeoutMs = 50;
 // On closing, what still waits is given one longer chance.
 constexpr int ClosingBusyTimeoutMs = 2000;
 constexpr int RetryMs = 250;
-// The WAL is checkpointed after 64 pages (256 KiB) and cut back to that size, so that it never
-// takes a small disk's last megabytes from the answers.
-constexpr int WalPages = 64;
-constexpr int WalBytes = 64 * 4096;
+// The WAL is checkpointed after 16 pages (64 KiB) and cut back to that size, so that it never
+// takes a small disk's last room from the answers.
+constexpr int WalPages = 16;
+constexpr int WalBytes = 16 * 4096;
 // Less free space than a few pages is a full disk, whatever SQLite calls the failed write.
 constexpr qint64 FullBelowBytes = qint64{64} * 1024;
 
@@ -213,13 +213,86 @@ bool THistory::SetAsideDamaged() {
             QFile::rename(FilePath() + journal, aside + journal);
         }
     }
-    for (auto& [number, kept] : series) {
-        if (kept.row) kept.whole = false;
-        kept.row.reset();
-    }
     movedAside = aside;
     problem.clear();
-    return OpenFile();
+    const bool opened = OpenFile();
+    if (opened) Salvage(aside);
+    // A series under way goes on in its own row where that could be read, never scored again.
+    for (auto& [number, kept] : series) {
+        if (!kept.row) continue;
+        kept.whole = false;
+        QSqlQuery row(QSqlDatabase::database(connection, false));
+        row.prepare(QStringLiteral("SELECT 1 FROM series WHERE id = ?"));
+        row.addBindValue(QVariant::fromValue(*kept.row));
+        if (!opened || !row.exec() || !row.next()) kept.row.reset();
+    }
+    return opened;
+}
+
+// Whatever can still be read of a damaged copy goes into the new file, so that the progress
+// window and Export go on showing it: the rows in order up to the first that cannot be read,
+// and back from the last one to there. The copy itself stays as it was.
+void THistory::Salvage(const QString& aside) {
+    const QString name = connection + QStringLiteral("-salvage");
+    QStringList made;
+    for (const QString& journal : Journals) {
+        if (!QFileInfo::exists(aside + journal)) made << aside + journal;
+    }
+    {
+        QSqlDatabase from = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        from.setDatabaseName(aside);
+        from.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlDatabase to = QSqlDatabase::database(connection, false);
+        if (from.open() && Exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            bool done = true;
+            for (const QString& table : {QStringLiteral("series"), QStringLiteral("answers")}) {
+                const QString columns =
+                    table == QLatin1String("series") ? SeriesColumns : AnswerColumns;
+                const int width = static_cast<int>(columns.count(QLatin1Char(','))) + 1;
+                QSqlQuery insert(to);
+                insert.prepare(
+                    QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
+                        .arg(table, columns, QStringList(width, QStringLiteral("?")).join(u',')));
+                // An answer whose series could not be read gets a row that says nothing more.
+                QSqlQuery owner(to);
+                owner.prepare(
+                    QStringLiteral("INSERT OR IGNORE INTO series (id, started, count, level)"
+                                   " VALUES (?, ?, 0, ?)"));
+                std::int64_t last = 0;
+                for (const char* order : {"", " DESC"}) {
+                    QSqlQuery read(from);
+                    read.setForwardOnly(true);
+                    read.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id > ? ORDER BY id%3")
+                                     .arg(columns, table, QLatin1String(order)));
+                    read.addBindValue(QVariant::fromValue(last));
+                    if (!read.exec()) continue;
+                    const std::int64_t stop = last;
+                    while (done && read.next()) {
+                        const std::int64_t id = read.value(0).toLongLong();
+                        if (*order == '\0') last = std::max(last, id);
+                        if (*order != '\0' && id <= stop) break;
+                        if (table == QLatin1String("answers")) {
+                            owner.addBindValue(read.value(2));
+                            owner.addBindValue(read.value(1));
+                            owner.addBindValue(read.value(3));
+                            done = owner.exec();
+                        }
+                        for (int column = 0; column < width; ++column) {
+                            insert.addBindValue(read.value(column));
+                        }
+                        done = done && insert.exec();
+                    }
+                }
+            }
+            if (!done || !Exec(QStringLiteral("COMMIT"))) {
+                QSqlQuery(to).exec(QStringLiteral("ROLLBACK"));
+            }
+        }
+        from.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // Reading made journals beside the copy; it is left as it was set aside.
+    for (const QString& journal : made) QFile::remove(journal);
 }
 
 // The folder and every missing one above it are made 0700, whatever the umask: the answers are
@@ -412,6 +485,13 @@ bool THistory::OpenForReading(const QString& inTheWay) {
 }
 
 bool THistory::OpenFile() {
+    opening = true;
+    const bool opened = OpenFileNow();
+    opening = false;
+    return opened;
+}
+
+bool THistory::OpenFileNow() {
     Disconnect();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         problem = QCoreApplication::translate(
@@ -522,11 +602,13 @@ bool THistory::Fail(const QSqlError& error) {
                       QStorageInfo(folder).bytesAvailable() < FullBelowBytes &&
                       QStorageInfo(folder).isValid();
     if (full) {
-        problem = QCoreApplication::translate(
-                      "THistory",
-                      "History: the disk that holds %1 is full; this equation is not "
-                      "kept.")
-                      .arg(file);
+        problem = opening ? QCoreApplication::translate(
+                                "THistory", "History is not kept: the disk that holds %1 is full.")
+                                .arg(file)
+                          : QCoreApplication::translate("THistory",
+                                                        "History: the disk that holds %1 is "
+                                                        "full; this equation is not kept.")
+                                .arg(file);
         return false;
     }
     switch (code) {

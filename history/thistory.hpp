@@ -136,10 +136,6 @@ public:
     // The damaged copies set aside beside the file, oldest first.
     [[nodiscard]] QStringList SetAside() const;
 
-    // Writes every answer as CSV (RFC 4180, UTF-8, a header row) to path. An existing file is
-    // replaced only when replace is set, and never when it is not a regular file.
-    bool Export(const QString& path, bool replace);
-
     [[nodiscard]] std::int64_t AnswerCount();
     // The last finished series, oldest first.
     [[nodiscard]] std::vector<TSeriesFigure> SeriesFigures(int last = 100);
@@ -175,6 +171,7 @@ private:
 
     void Disconnect();
     bool OpenFile();
+    bool OpenFileNow();
     bool MakeFolder();
     bool CheckFiles();
     bool Connect(bool readOnly, bool immutable = false);
@@ -182,6 +179,7 @@ private:
     bool Prepare();
     bool OpenForReading(const QString& inTheWay);
     bool SetAsideDamaged();
+    void Salvage(const QString& aside);
     [[nodiscard]] QString InTheWay() const;
     bool Exec(const QString& statement);
     bool Migrate();
@@ -202,6 +200,7 @@ private:
     bool writable = false;
     bool damaged = false;
     bool waitTold = false;
+    bool opening = false;
     std::map<std::int64_t, TSeries> series;
     std::int64_t nextSeries = 1;
     std::deque<TWrite> waiting;

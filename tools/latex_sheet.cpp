@@ -10,19 +10,24 @@
 #include "markup.hpp"
 #include "output.hpp"
 #include "tarnello/explain.hpp"
+#include "tlanguage.hpp"
 
 namespace tarnello_sheet {
 
 namespace {
 
+// A text marked with QT_TRANSLATE_NOOP("Sheet", ...), in the tool's language.
 std::string Tr(const char* text) {
     return QCoreApplication::translate("Sheet", text).toStdString();
 }
 
 std::string Preamble(const TSheet& sheet) {
-    return "% " + Tr("Tarnello worksheet") + ": " + Description(sheet) + "\n% " +
-           Tr("pdflatex prints it with each solution. Without the line \\printanswers each "
-              "solution leaves room to work instead: the learners' sheets.") +
+    return "% " + Tr(QT_TRANSLATE_NOOP("Sheet", "Tarnello worksheet")) + ": " + Description(sheet) +
+           "\n% " +
+           Tr(QT_TRANSLATE_NOOP(
+               "Sheet",
+               "pdflatex prints it with each solution. Without the line \\printanswers each "
+               "solution leaves room to work instead: the learners' sheets.")) +
            "\n\\documentclass[a4paper,11pt]{exam}\n"
            "\\usepackage[utf8]{inputenc}\n"
            "\\usepackage{amsmath}\n"
@@ -35,17 +40,18 @@ std::string Preamble(const TSheet& sheet) {
 
 // One sheet: its footer, title, name line and questions, each with its solution.
 bool Sheet(QIODevice& out, const TSheet& sheet, const std::string& learner) {
-    std::string footer =
-        Tr("Tarnello worksheet") + ", " + Tr("seed") + " " + std::to_string(sheet.seed);
+    std::string footer = QCoreApplication::translate("Sheet", "Tarnello worksheet, seed %1")
+                             .arg(sheet.seed)
+                             .toStdString();
     if (!learner.empty()) footer += ", " + learner;
     std::string description = Description(sheet);
     description[0] = static_cast<char>(description[0] - 'a' + 'A');
     std::string text = "\\footer{" + LatexText(footer) + "}{}{\\thepage}\n\\section*{" +
-                       LatexText(Tr("Tarnello worksheet")) + "}\n" + LatexText(description) +
-                       "\\par\n";
+                       LatexText(Tr(QT_TRANSLATE_NOOP("Sheet", "Tarnello worksheet"))) + "}\n" +
+                       LatexText(description) + "\\par\n";
     if (!learner.empty()) text += LatexText(learner) + "\\par\n";
-    text += "\\bigskip\\noindent " + LatexText(Tr("Name:")) + "\\enspace\\hrulefill\\quad " +
-            LatexText(Tr("Date:")) +
+    text += "\\bigskip\\noindent " + LatexText(Tr(QT_TRANSLATE_NOOP("Sheet", "Name:"))) +
+            "\\enspace\\hrulefill\\quad " + LatexText(Tr(QT_TRANSLATE_NOOP("Sheet", "Date:"))) +
             "\\enspace\\makebox[0.25\\textwidth]{\\hrulefill}\n"
             "\\begin{questions}\n";
     if (out.write(text.data(), static_cast<qint64>(text.size())) < 0) return false;
@@ -54,11 +60,11 @@ bool Sheet(QIODevice& out, const TSheet& sheet, const std::string& learner) {
             std::string item = "\\question \\(" + LatexMath(drawn.Equation) +
                                "\\)\n\\begin{solution}[4cm]\n" + LatexText(drawn.Solution) + "\n";
             if (sheet.worked) {
-                const std::vector<std::string> steps =
-                    tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
+                const std::vector<tarnello_u1::TMessage> steps =
+                    tarnello_u1::WorkedSteps(drawn.equation, drawn.Solution);
                 item += "\\begin{enumerate}\n";
                 for (std::size_t i = 1; i < steps.size(); ++i)
-                    item += "\\item " + LatexText(steps[i]) + "\n";
+                    item += "\\item " + LatexText(Translated(steps[i]).toStdString()) + "\n";
                 item += "\\end{enumerate}\n";
             }
             item += "\\end{solution}\n";

@@ -1,5 +1,6 @@
 #include "markup.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -122,9 +123,38 @@ bool LatexDraws(char32_t c) {
     return SubscriptDigit(c) >= 0 || SuperscriptDigit(c) >= 0 || LatexSign(c) != nullptr;
 }
 
+namespace {
+
+// Whether the blank-separated token is a sign between two terms ("=", "+", "±" ...).
+bool IsOperator(std::string_view token) {
+    static constexpr std::array<std::string_view, 13> Operators{
+        "=",      "+",      "-",      "/",      "<",      ">",     "\u00b1",
+        "\u00b7", "\u00d7", "\u2212", "\u2260", "\u2264", "\u2265"};
+    return std::find(Operators.begin(), Operators.end(), token) != Operators.end();
+}
+
+// A blank next to a sign joins the terms of one expression: TeX must not break the line there,
+// as the window and the PDF break only between expressions.
+bool InsideExpression(std::string_view text, std::size_t blank) {
+    const std::size_t before = text.rfind(' ', blank - 1);
+    const std::size_t start = before == std::string_view::npos || blank == 0 ? 0 : before + 1;
+    const std::size_t after = text.find(' ', blank + 1);
+    const std::string_view previous = text.substr(start, blank - start);
+    const std::string_view next =
+        text.substr(blank + 1, (after == std::string_view::npos ? text.size() : after) - blank - 1);
+    return IsOperator(previous) || IsOperator(next);
+}
+
+}  // namespace
+
 std::string LatexText(std::string_view text) {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == ' ' && at > 0 && InsideExpression(text, at)) {
+            out += '~';
+            ++at;
+            continue;
+        }
         const char32_t c = NextCodePoint(text, at);
         if (const int digit = SubscriptDigit(c); digit >= 0) {
             std::string digits(1, static_cast<char>('0' + digit));

@@ -14,11 +14,13 @@
 #include "output.hpp"
 #include "tarnello/explain.hpp"
 #include "tarnello/hints.hpp"
+#include "tlanguage.hpp"
 
 namespace tarnello_sheet {
 
 namespace {
 
+// A text marked with QT_TRANSLATE_NOOP("Sheet", ...), in the tool's language.
 std::string Tr(const char* text) {
     return QCoreApplication::translate("Sheet", text).toStdString();
 }
@@ -67,10 +69,14 @@ private:
     void Sheet(const TSheet& sheet) {
         xml_.writeStartElement(QStringLiteral("question"));
         xml_.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-        Text(QStringLiteral("category"), "$course$/Tarnello/" + Tr("level") + " " +
-                                             std::to_string(sheet.level) + ", " + Tr("seed") + " " +
-                                             std::to_string(sheet.seed));
-        Text(QStringLiteral("info"), "<p>" + HtmlText(Description(sheet)) + "</p>", true);
+        Text(QStringLiteral("category"),
+             "$course$/Tarnello/" + QCoreApplication::translate("Sheet", "level %1, seed %2")
+                                        .arg(sheet.level)
+                                        .arg(sheet.seed)
+                                        .toStdString());
+        std::string description = Description(sheet);
+        description[0] = static_cast<char>(description[0] - 'a' + 'A');
+        Text(QStringLiteral("info"), "<p>" + HtmlText(description) + "</p>", true);
         xml_.writeEndElement();
         ForEachDrawn(sheet, [&](std::int64_t index, const tarnello_u1::TDrawnEquation& drawn) {
             Question(sheet, index, drawn);
@@ -81,7 +87,9 @@ private:
     // The form asked for, as the window's empty answer boxes show it.
     std::string Form() const {
         if (!sheet_.decimal)
-            return Tr("Write each solution as a whole number or a reduced fraction, such as 3/4.");
+            return Tr(QT_TRANSLATE_NOOP(
+                "Sheet",
+                "Write each solution as a whole number or a reduced fraction, such as 3/4."));
         return QCoreApplication::translate(
                    "Sheet", "Write each solution as a decimal rounded to three places, such as %1.")
             .arg(Q("0" +
@@ -92,9 +100,14 @@ private:
 
     void Question(const TSheet& sheet, std::int64_t index,
                   const tarnello_u1::TDrawnEquation& drawn) {
-        const std::vector<std::string> steps =
-            tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
-        const std::array<std::string, 3> hints = tarnello_u1::Hints(drawn.equation);
+        // In the language the tool was given, as the platform's learner reads them.
+        std::vector<std::string> steps;
+        for (const tarnello_u1::TMessage& step :
+             tarnello_u1::WorkedSteps(drawn.equation, drawn.Solution))
+            steps.push_back(Translated(step).toStdString());
+        std::vector<std::string> hints;
+        for (const tarnello_u1::TMessage& hint : tarnello_u1::HintMessages(drawn.equation))
+            hints.push_back(Translated(hint).toStdString());
         const std::vector<std::string> values = SolutionValues(drawn.Solution);
 
         xml_.writeStartElement(QStringLiteral("question"));
@@ -102,7 +115,10 @@ private:
                                                         ? QStringLiteral("cloze")
                                                         : QStringLiteral("stack"));
         Text(QStringLiteral("name"), drawn.Equation);
-        const std::string solve = "<p>" + HtmlText(Tr("Solve:")) + " " + HtmlText(drawn.Equation) +
+        const std::string solve = "<p>" +
+                                  HtmlText(QCoreApplication::translate("Sheet", "Solve: %1")
+                                               .arg(QString::fromStdString(drawn.Equation))
+                                               .toStdString()) +
                                   "</p>\n<p>" + HtmlText(Form()) + "</p>\n";
         Text(QStringLiteral("questiontext"),
              solve + (kind_ == TQuestionKind::Cloze ? Gaps(values) : StackInput()), true);
@@ -118,12 +134,13 @@ private:
         xml_.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
         xml_.writeTextElement(QStringLiteral("idnumber"),
                               QStringLiteral("%1-%2").arg(sheet.seed).arg(index));
-        if (kind_ == TQuestionKind::Stack) Stack(values);
+        if (kind_ == TQuestionKind::Stack) Stack(values, drawn.Solution);
         for (const std::string& hint : hints)
             Text(QStringLiteral("hint"), "<p>" + HtmlText(hint) + "</p>", true);
         xml_.writeStartElement(QStringLiteral("tags"));
         for (const std::string& tag :
-             {std::string("Tarnello"), Tr("level") + " " + std::to_string(sheet.level),
+             {std::string("Tarnello"),
+              QCoreApplication::translate("Sheet", "level %1").arg(sheet.level).toStdString(),
               KindName(drawn.equation.kind)})
             Text(QStringLiteral("tag"), tag);
         xml_.writeEndElement();
@@ -133,13 +150,13 @@ private:
     static std::string KindName(std::int32_t kind) {
         switch (kind) {
             case 1:
-                return Tr("equal arguments");
+                return Tr(QT_TRANSLATE_NOOP("Sheet", "equal arguments"));
             case 2:
-                return Tr("logarithm = number");
+                return Tr(QT_TRANSLATE_NOOP("Sheet", "logarithm = number"));
             case 3:
-                return Tr("three logarithms");
+                return Tr(QT_TRANSLATE_NOOP("Sheet", "three logarithms"));
             default:
-                return Tr("sum or difference = number");
+                return Tr(QT_TRANSLATE_NOOP("Sheet", "sum or difference = number"));
         }
     }
 
@@ -147,12 +164,13 @@ private:
     // value fills takes the word for none. Moodle marks each gap alone, so a pair is right
     // only in that order.
     std::string Gaps(std::vector<std::string> values) const {
-        const std::string none = Tr("none");
+        const std::string none = Tr(QT_TRANSLATE_NOOP("Sheet", "none"));
         std::sort(values.begin(), values.end(), [this](const std::string& a, const std::string& b) {
             return ValueNumber(a, sheet_.separator) < ValueNumber(b, sheet_.separator);
         });
-        const std::array<std::string, 3> counts{Tr("one solution"), Tr("two solutions"),
-                                                Tr("no solution")};
+        const std::array<std::string, 3> counts{Tr(QT_TRANSLATE_NOOP("Sheet", "one solution")),
+                                                Tr(QT_TRANSLATE_NOOP("Sheet", "two solutions")),
+                                                Tr(QT_TRANSLATE_NOOP("Sheet", "no solution"))};
         const std::size_t right = values.empty() ? 2 : values.size() - 1;
         std::string choice = "{1:MULTICHOICE:";
         for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -161,7 +179,12 @@ private:
             choice += GapText(counts[i]);
         }
         choice += '}';
-        std::string text = "<p>" + HtmlText(Tr("The equation has")) + " " + choice + ".</p>\n<p>";
+        // The pattern escaped first, so that the gap goes in as written.
+        std::string text = "<p>" +
+                           Q(HtmlText(Tr(QT_TRANSLATE_NOOP("Sheet", "The equation has %1."))))
+                               .arg(Q(choice))
+                               .toStdString() +
+                           "</p>\n<p>";
         for (std::size_t i = 0; i < 2; ++i) {
             text += i == 0 ? "x<sub>1</sub> = " : " &#160; x<sub>2</sub> = ";
             if (i >= values.size()) {
@@ -187,28 +210,34 @@ private:
 
     static std::string StackInput() {
         return "<p>" +
-               HtmlText(
-                   Tr("Type the set of solutions, such as {-1, 2}, or {} when there is none:")) +
+               HtmlText(Tr(QT_TRANSLATE_NOOP(
+                   "Sheet",
+                   "Type the set of solutions, such as {-1, 2}, or {} when there is none:"))) +
                " [[input:ans1]] [[validation:ans1]]</p>";
     }
 
-    void Stack(const std::vector<std::string>& values) {
+    void Stack(const std::vector<std::string>& values, const std::string& note) {
         std::string set = "{";
         for (std::size_t i = 0; i < values.size(); ++i)
             set += (i > 0 ? ", " : "") + WithSeparator(values[i], sheet_.separator, ".");
         set += "}";
         Text(QStringLiteral("questionvariables"), "ta:" + set + ";");
         Text(QStringLiteral("specificfeedback"), "[[feedback:prt1]]", true);
-        Text(QStringLiteral("questionnote"), "{@ta@}");
+        // The key as the sheet writes it: a note that needs no computer algebra to show.
+        Text(QStringLiteral("questionnote"), note);
         xml_.writeTextElement(QStringLiteral("questionsimplify"), QStringLiteral("1"));
         xml_.writeTextElement(QStringLiteral("assumepositive"), QStringLiteral("0"));
         xml_.writeTextElement(QStringLiteral("assumereal"), QStringLiteral("1"));
-        Text(QStringLiteral("prtcorrect"),
-             "<p>" + HtmlText(Tr("Correct answer, well done.")) + "</p>", true);
+        Text(
+            QStringLiteral("prtcorrect"),
+            "<p>" + HtmlText(Tr(QT_TRANSLATE_NOOP("Sheet", "Correct answer, well done."))) + "</p>",
+            true);
         Text(QStringLiteral("prtpartiallycorrect"),
-             "<p>" + HtmlText(Tr("Your answer is partially correct.")) + "</p>", true);
-        Text(QStringLiteral("prtincorrect"), "<p>" + HtmlText(Tr("Incorrect answer.")) + "</p>",
+             "<p>" + HtmlText(Tr(QT_TRANSLATE_NOOP("Sheet", "Your answer is partially correct."))) +
+                 "</p>",
              true);
+        Text(QStringLiteral("prtincorrect"),
+             "<p>" + HtmlText(Tr(QT_TRANSLATE_NOOP("Sheet", "Incorrect answer."))) + "</p>", true);
         xml_.writeTextElement(QStringLiteral("multiplicationsign"), QStringLiteral("dot"));
         xml_.writeTextElement(QStringLiteral("sqrtsign"), QStringLiteral("1"));
         xml_.writeTextElement(QStringLiteral("complexno"), QStringLiteral("i"));

@@ -36,8 +36,9 @@ std::optional<std::uint64_t> WholeNumber(const QString& text, std::uint64_t low,
 }
 
 int Refuse(const QCommandLineOption& option, const QString& value, const char* expected) {
-    Complain(QStringLiteral("invalid --%1 \"%2\": expected %3")
-                 .arg(option.names().constFirst(), value, QString::fromUtf8(expected)));
+    Complain(QCoreApplication::translate("Sheet", "invalid --%1 \"%2\": expected %3")
+                 .arg(option.names().constFirst(), value,
+                      QCoreApplication::translate("Sheet", expected)));
     return BadInput;
 }
 
@@ -89,37 +90,52 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
         "an A4 PDF, with --latex as a LaTeX document, with --moodle or --stack as questions for "
         "Moodle, or with --tsv prints one line per equation: the equation, a tab, the solution. "
         "A FILE of \"-\" is the standard output."));
-    const QCommandLineOption level(QStringLiteral("level"),
-                                   QStringLiteral("Elementary (1), Simple (2) or Intermediate "
-                                                  "(3); default 3."),
-                                   QStringLiteral("1|2|3"), QStringLiteral("3"));
-    const QCommandLineOption count(QStringLiteral("count"),
-                                   QStringLiteral("Number of equations, 1 to 2147483647; "
-                                                  "default 10."),
-                                   QStringLiteral("N"), QStringLiteral("10"));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Seed of the series, 0 to 4294967295; default "
-                                                 "the clock. The same seed gives the same sheet."),
-                                  QStringLiteral("S"));
-    const QCommandLineOption decimal(QStringLiteral("decimal"),
-                                     QStringLiteral("Results as decimals instead of reduced "
-                                                    "fractions."));
-    const QCommandLineOption separator(QStringLiteral("separator"),
-                                       QStringLiteral("Decimal separator, one character; default "
-                                                      "that of the regional settings."),
-                                       QStringLiteral("C"));
-    const QCommandLineOption language(QStringLiteral("language"),
-                                      QStringLiteral("Language of the sheet: en, de, es or fr; "
-                                                     "default that of the desktop. Its decimal "
-                                                     "separator goes with it."),
-                                      QStringLiteral("CODE"));
-    const QCommandLineOption tsv(QStringLiteral("tsv"),
-                                 QStringLiteral("One line per equation: equation, tab, solution."));
-    const QCommandLineOption pdf(QStringLiteral("pdf"),
-                                 QStringLiteral("The worksheet as an A4 PDF in FILE: the "
-                                                "equations with room to work, then the answer "
-                                                "key on a page of its own. Not with --tsv."),
-                                 QStringLiteral("FILE"));
+    const QCommandLineOption level(
+        QStringLiteral("level"),
+        QCoreApplication::translate("Sheet",
+                                    "Elementary (1), Simple (2) or Intermediate "
+                                    "(3); default 3."),
+        QStringLiteral("1|2|3"), QStringLiteral("3"));
+    const QCommandLineOption count(
+        QStringLiteral("count"),
+        QCoreApplication::translate("Sheet",
+                                    "Number of equations, 1 to 2147483647; "
+                                    "default 10."),
+        QStringLiteral("N"), QStringLiteral("10"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QCoreApplication::translate("Sheet",
+                                    "Seed of the series, 0 to 4294967295; default "
+                                    "the clock. The same seed gives the same sheet."),
+        QStringLiteral("S"));
+    const QCommandLineOption decimal(
+        QStringLiteral("decimal"),
+        QCoreApplication::translate("Sheet",
+                                    "Results as decimals instead of reduced "
+                                    "fractions."));
+    const QCommandLineOption separator(
+        QStringLiteral("separator"),
+        QCoreApplication::translate("Sheet",
+                                    "Decimal separator, one character; default "
+                                    "that of the regional settings."),
+        QStringLiteral("C"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("Sheet",
+                                    "Language of the sheet: en, de, es or fr; "
+                                    "default that of the desktop. Its decimal "
+                                    "separator goes with it."),
+        QStringLiteral("CODE"));
+    const QCommandLineOption tsv(
+        QStringLiteral("tsv"),
+        QCoreApplication::translate("Sheet", "One line per equation: equation, tab, solution."));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QCoreApplication::translate("Sheet",
+                                    "The worksheet as an A4 PDF in FILE: the "
+                                    "equations with room to work, then the answer "
+                                    "key on a page of its own. Not with --tsv."),
+        QStringLiteral("FILE"));
     const QCommandLineOption latex(
         QStringLiteral("latex"),
         QCoreApplication::translate("Sheet",
@@ -138,20 +154,25 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
                                     "The equations as STACK questions in Moodle XML in FILE, "
                                     "each answer checked as a set."),
         QStringLiteral("FILE"));
-    const QCommandLineOption worked(QStringLiteral("worked"),
-                                    QStringLiteral("The answer key shows each equation's worked "
-                                                   "solution; with --tsv each step follows as "
-                                                   "one more field."));
-    const QCommandLineOption students(QStringLiteral("students"),
-                                      QStringLiteral("A class: N sheets, 1 to 500, drawn from the "
-                                                     "seed, each naming the seed that prints it "
-                                                     "again alone, then one answer key for all. "
-                                                     "Not with --tsv."),
-                                      QStringLiteral("N"));
+    const QCommandLineOption worked(
+        QStringLiteral("worked"),
+        QCoreApplication::translate("Sheet",
+                                    "The answer key shows each equation's worked "
+                                    "solution; with --tsv each step follows as "
+                                    "one more field."));
+    const QCommandLineOption students(
+        QStringLiteral("students"),
+        QCoreApplication::translate("Sheet",
+                                    "A class: N sheets, 1 to 500, drawn from the "
+                                    "seed, each naming the seed that prints it "
+                                    "again alone, then one answer key for all. "
+                                    "Not with --tsv."),
+        QStringLiteral("N"));
     // Not addHelpOption(): it also offers --help-all, for the options of a toolkit that this tool
     // takes none of.
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("Sheet", "Displays help on commandline options."));
     parser.addOptions({level, count, seed, decimal, separator, language, tsv, pdf, latex, moodle,
                        stack, worked, students, help});
     const QCommandLineOption version = parser.addVersionOption();
@@ -170,7 +191,7 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
         return Emit(text.toStdString(), true) ? 0 : WriteFailed();
     }
     if (!parser.positionalArguments().isEmpty()) {
-        Complain(QStringLiteral("unexpected argument \"%1\"")
+        Complain(QCoreApplication::translate("Sheet", "unexpected argument \"%1\"")
                      .arg(parser.positionalArguments().constFirst()));
         return BadInput;
     }
@@ -196,25 +217,30 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     }
 
     if (parser.isSet(students) && parser.isSet(tsv)) {
-        Complain(QStringLiteral("--students and --tsv cannot be used together"));
+        Complain(QCoreApplication::translate("Sheet", "--%1 and --%2 cannot be used together")
+                     .arg(QStringLiteral("students"), QStringLiteral("tsv")));
         return BadInput;
     }
 
     TSheet& sheet = request.sheet;
     const QString levelText = parser.value(level);
     const auto levelValue = WholeNumber(levelText, 1, 3);
-    if (!levelValue) return Refuse(level, levelText, "1, 2 or 3");
+    if (!levelValue) return Refuse(level, levelText, QT_TRANSLATE_NOOP("Sheet", "1, 2 or 3"));
     sheet.level = static_cast<std::int32_t>(*levelValue);
 
     const QString countText = parser.value(count);
     const auto countValue = WholeNumber(countText, 1, std::numeric_limits<std::int32_t>::max());
-    if (!countValue) return Refuse(count, countText, "a whole number from 1 to 2147483647");
+    if (!countValue)
+        return Refuse(count, countText,
+                      QT_TRANSLATE_NOOP("Sheet", "a whole number from 1 to 2147483647"));
     sheet.count = static_cast<std::int32_t>(*countValue);
 
     if (parser.isSet(seed)) {
         const QString seedText = parser.value(seed);
         const auto seedValue = WholeNumber(seedText, 0, std::numeric_limits<std::uint32_t>::max());
-        if (!seedValue) return Refuse(seed, seedText, "a whole number from 0 to 4294967295");
+        if (!seedValue)
+            return Refuse(seed, seedText,
+                          QT_TRANSLATE_NOOP("Sheet", "a whole number from 0 to 4294967295"));
         sheet.seed = static_cast<std::uint32_t>(*seedValue);
     } else {
         sheet.seed = ClockSeed();
@@ -224,7 +250,8 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
     if (parser.isSet(language)) {
         const QString code = parser.value(language);
         const QString known = KnownLanguage(code);
-        if (known.isEmpty()) return Refuse(language, code, "en, de, es or fr");
+        if (known.isEmpty())
+            return Refuse(language, code, QT_TRANSLATE_NOOP("Sheet", "en, de, es or fr"));
         // A class in another language writes numbers as its country does.
         separatorText = QLocale(known).decimalPoint();
     }
@@ -234,13 +261,16 @@ std::variant<TRequest, int> ParseArguments(const QStringList& arguments) {
         const QList<uint> characters = separatorText.toUcs4();
         if (characters.size() != 1 || !UsableSeparator(characters.front()))
             return Refuse(separator, separatorText,
-                          "one visible character other than a letter, a digit, a blank, \"-\", "
-                          "\"+\", \"/\" or \";\"");
+                          QT_TRANSLATE_NOOP("Sheet",
+                                            "one visible character other than a letter, a digit, "
+                                            "a blank, \"-\", \"+\", \"/\" or \";\""));
     }
     if (parser.isSet(students)) {
         const QString studentsText = parser.value(students);
         const auto studentsValue = WholeNumber(studentsText, 1, MostStudents);
-        if (!studentsValue) return Refuse(students, studentsText, "a whole number from 1 to 500");
+        if (!studentsValue)
+            return Refuse(students, studentsText,
+                          QT_TRANSLATE_NOOP("Sheet", "a whole number from 1 to 500"));
         sheet.students = static_cast<std::int32_t>(*studentsValue);
     }
     sheet.worked = parser.isSet(worked);

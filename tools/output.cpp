@@ -25,15 +25,15 @@ QString NonRegularKind(const QString& path) {
         case S_IFDIR:
             return {};
         case S_IFIFO:
-            return QStringLiteral("a FIFO");
+            return QCoreApplication::translate("Sheet", "a FIFO");
         case S_IFSOCK:
-            return QStringLiteral("a socket");
+            return QCoreApplication::translate("Sheet", "a socket");
         case S_IFCHR:
-            return QStringLiteral("a character device");
+            return QCoreApplication::translate("Sheet", "a character device");
         case S_IFBLK:
-            return QStringLiteral("a block device");
+            return QCoreApplication::translate("Sheet", "a block device");
         default:
-            return QStringLiteral("a special file");
+            return QCoreApplication::translate("Sheet", "a special file");
     }
 }
 

@@ -23,6 +23,7 @@
 #include "output.hpp"
 #include "tarnello/lines.hpp"
 #include "tarnello/version.hpp"
+#include "tlanguage.hpp"
 
 namespace tarnello_sheet {
 
@@ -93,19 +94,21 @@ public:
 private:
     void Pages() {
         if (sheet_.students == 0) {
-            footer_ = QStringLiteral("Tarnello worksheet · seed %1").arg(sheet_.seed);
+            footer_ = QCoreApplication::translate("Sheet", "Tarnello worksheet · seed %1")
+                          .arg(sheet_.seed);
             Equations(sheet_, TitleMm);
         } else {
             const std::vector<std::uint32_t> seeds = LearnerSeeds(sheet_);
             for (std::size_t k = 0; k < seeds.size(); ++k) {
                 if (k > 0) NextPage();
                 const TSheet learner = LearnerSheet(sheet_, seeds[k]);
-                footer_ = QStringLiteral("Tarnello worksheet · seed %1 · learner %2 of %3")
+                footer_ = QCoreApplication::translate(
+                              "Sheet", "Tarnello worksheet · seed %1 · learner %2 of %3")
                               .arg(seeds[k])
                               .arg(k + 1)
                               .arg(sheet_.students);
                 Text(QRectF(0, Mm(TitleMm), width_, Mm(LearnerMm)), descriptionFont_,
-                     QStringLiteral("Learner %1 of %2, class seed %3")
+                     QCoreApplication::translate("Sheet", "Learner %1 of %2, class seed %3")
                          .arg(k + 1)
                          .arg(sheet_.students)
                          .arg(sheet_.seed));
@@ -115,12 +118,14 @@ private:
 
         NextPage();
         if (sheet_.students == 0) {
-            Heading(QStringLiteral("Answer key"));
+            Heading(QCoreApplication::translate("Sheet", "Answer key"));
             top_ = KeyTitleMm;
             Answers(sheet_);
         } else {
-            footer_ = QStringLiteral("Tarnello answer key · class seed %1").arg(sheet_.seed);
-            Heading(QStringLiteral("Answer key, class seed %1").arg(sheet_.seed));
+            footer_ = QCoreApplication::translate("Sheet", "Tarnello answer key · class seed %1")
+                          .arg(sheet_.seed);
+            Heading(
+                QCoreApplication::translate("Sheet", "Answer key, class seed %1").arg(sheet_.seed));
             top_ = KeyTitleMm;
             const std::vector<std::uint32_t> seeds = LearnerSeeds(sheet_);
             for (std::size_t k = 0; k < seeds.size(); ++k) {
@@ -145,7 +150,7 @@ private:
 
     // The title and the numbered equations of one sheet, with titleMm above the first.
     void Equations(const TSheet& sheet, double titleMm) {
-        Heading(QStringLiteral("Tarnello worksheet"));
+        Heading(QCoreApplication::translate("Sheet", "Tarnello worksheet"));
         QString description = QString::fromStdString(Description(sheet));
         description[0] = description[0].toUpper();
         // Wrapped rather than run past the margin: the longest count, seed and separator give a
@@ -229,7 +234,7 @@ private:
             Text(QRectF(0, Mm(top_), numberWidth, Mm(AnswerMm)), answerFont_,
                  QString::number(number) + u'.', Qt::AlignRight);
             Text(QRectF(textLeft, Mm(top_), width_ - textLeft, Mm(AnswerMm)), answerFont_,
-                 QString::fromStdString(drawn.Solution));
+                 SolutionText(drawn.Solution));
             double top = top_ + AnswerMm;
             for (const QStringList& lines : steps) {
                 for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -325,19 +330,22 @@ int WritePdf(const TSheet& sheet, const QString& path) {
     const auto cannot = [&path](const QString& reason, int status) {
         return CannotWrite(QStringLiteral("pdf"), path, reason, status);
     };
-    if (path.isEmpty()) return cannot(QStringLiteral("no file name given"), BadInput);
+    if (path.isEmpty())
+        return cannot(QCoreApplication::translate("Sheet", "no file name given"), BadInput);
     // Another font may draw the bases of the logarithms as boxes: no sheet rather than a wrong one.
     const QFont equationFont = SheetFont(13);
     if (QFontInfo(equationFont).family() != equationFont.family())
-        return cannot(QStringLiteral("font \"%1\" not found").arg(equationFont.family()),
+        return cannot(QCoreApplication::translate("Sheet", "font \"%1\" not found")
+                          .arg(equationFont.family()),
                       WriteError);
     // Nor a key whose decimals show a box where the separator should be. The sheet's fonts take
     // no glyph from another font, so what counts is this font alone, whatever else is installed.
     const QString separator = QString::fromStdString(sheet.separator);
     for (const uint c : separator.toUcs4()) {
         if (!QFontMetricsF(equationFont).inFontUcs4(c)) {
-            Complain(QStringLiteral("invalid --separator \"%1\": the font \"%2\" of the PDF "
-                                    "cannot draw it")
+            Complain(QCoreApplication::translate("Sheet",
+                                                 "invalid --separator \"%1\": the font \"%2\" "
+                                                 "of the PDF cannot draw it")
                          .arg(separator, equationFont.family()));
             return BadInput;
         }
@@ -349,10 +357,12 @@ int WritePdf(const TSheet& sheet, const QString& path) {
                                          QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                          QPageLayout::Millimeter));
         writer.setResolution(Dpi);
-        writer.setTitle(
-            sheet.students == 0
-                ? QStringLiteral("Tarnello worksheet, seed %1").arg(sheet.seed)
-                : QStringLiteral("Tarnello worksheets of a class, class seed %1").arg(sheet.seed));
+        writer.setTitle(sheet.students == 0
+                            ? QCoreApplication::translate("Sheet", "Tarnello worksheet, seed %1")
+                                  .arg(sheet.seed)
+                            : QCoreApplication::translate(
+                                  "Sheet", "Tarnello worksheets of a class, class seed %1")
+                                  .arg(sheet.seed));
         writer.setCreator(QStringLiteral("tarnello-sheet " TARNELLO_VERSION));
         QPainter painter;
         if (!painter.begin(&writer)) return false;

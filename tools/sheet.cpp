@@ -1,5 +1,6 @@
 #include "sheet.hpp"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <array>
@@ -8,18 +9,28 @@
 #include <random>
 
 #include "tarnello/explain.hpp"
+#include "tlanguage.hpp"
 
 namespace tarnello_sheet {
 
 std::string Description(const TSheet& sheet) {
-    static constexpr std::array<const char*, 3> LevelNames{"Elementary", "Simple", "Intermediate"};
-    std::string text = "level " + std::to_string(sheet.level) + " (" +
-                       LevelNames.at(static_cast<std::size_t>(sheet.level - 1)) + "), " +
-                       std::to_string(sheet.count) +
-                       (sheet.count == 1 ? " equation" : " equations") + ", results as ";
-    text += sheet.decimal ? "decimals with \"" + sheet.separator + "\"" : "fractions";
-    text += ", seed " + std::to_string(sheet.seed);
-    return text;
+    static constexpr std::array<const char*, 3> LevelNames{
+        QT_TRANSLATE_NOOP("Sheet", "Elementary"), QT_TRANSLATE_NOOP("Sheet", "Simple"),
+        QT_TRANSLATE_NOOP("Sheet", "Intermediate")};
+    const QString equations =
+        sheet.count == 1 ? QCoreApplication::translate("Sheet", "1 equation")
+                         : QCoreApplication::translate("Sheet", "%1 equations").arg(sheet.count);
+    const QString results = sheet.decimal
+                                ? QCoreApplication::translate("Sheet", "decimals with \"%1\"")
+                                      .arg(QString::fromStdString(sheet.separator))
+                                : QCoreApplication::translate("Sheet", "fractions");
+    return QCoreApplication::translate("Sheet", "level %1 (%2), %3, results as %4, seed %5")
+        .arg(sheet.level)
+        .arg(QCoreApplication::translate("Sheet",
+                                         LevelNames.at(static_cast<std::size_t>(sheet.level - 1))))
+        .arg(equations, results)
+        .arg(sheet.seed)
+        .toStdString();
 }
 
 std::vector<std::uint32_t> LearnerSeeds(const TSheet& sheet) {
@@ -37,7 +48,11 @@ TSheet LearnerSheet(const TSheet& sheet, std::uint32_t seed) {
 }
 
 std::vector<std::string> NumberedSteps(const tarnello_u1::TDrawnEquation& drawn) {
-    std::vector<std::string> steps = tarnello_u1::WorkedSolution(drawn.equation, drawn.Solution);
+    std::vector<std::string> steps;
+    for (const tarnello_u1::TMessage& step :
+         tarnello_u1::WorkedSteps(drawn.equation, drawn.Solution)) {
+        steps.push_back(Translated(step).toStdString());
+    }
     for (std::size_t i = 1; i < steps.size(); ++i) steps[i].insert(0, std::to_string(i) + ". ");
     return steps;
 }
@@ -87,7 +102,10 @@ bool Emit(std::string_view text, bool flush) {
 }
 
 int WriteFailed() {
-    if (errno != EPIPE) Complain(QStringLiteral("cannot write: %1").arg(std::strerror(errno)));
+    if (errno != EPIPE) {
+        Complain(
+            QCoreApplication::translate("Sheet", "cannot write: %1").arg(std::strerror(errno)));
+    }
     return WriteError;
 }
 

@@ -1,6 +1,7 @@
 #include "text_sheet.hpp"
 
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tarnello/explain.hpp"
+#include "tlanguage.hpp"
 
 namespace tarnello_sheet {
 
@@ -31,8 +33,8 @@ bool Series(const TSheet& sheet, bool key) {
     const std::size_t width = std::to_string(sheet.count).size();
     const std::string indent(width + 2, ' ');
     return ForEachDrawn(sheet, [&](std::int64_t number, const tarnello_u1::TDrawnEquation& drawn) {
-        if (!Emit(Numbered(number, width, key ? drawn.Solution : drawn.Equation), false))
-            return false;
+        const std::string shown = key ? SolutionText(drawn.Solution).toStdString() : drawn.Equation;
+        if (!Emit(Numbered(number, width, shown), false)) return false;
         if (!key || !sheet.worked) return true;
         std::string steps;
         for (const std::string& step : NumberedSteps(drawn))
@@ -42,9 +44,20 @@ bool Series(const TSheet& sheet, bool key) {
 }
 
 std::string Learner(std::size_t k, const TSheet& sheet) {
-    return "Learner " + std::to_string(k + 1) + " of " + std::to_string(sheet.students) +
-           ", class seed " + std::to_string(sheet.seed);
+    return QCoreApplication::translate("Sheet", "Learner %1 of %2, class seed %3")
+        .arg(k + 1)
+        .arg(sheet.students)
+        .arg(sheet.seed)
+        .toStdString();
 }
+
+std::string Title(const TSheet& sheet) {
+    return QCoreApplication::translate("Sheet", "Tarnello worksheet: %1")
+        .arg(QString::fromStdString(Description(sheet)))
+        .toStdString();
+}
+
+std::string KeyTitle() { return QCoreApplication::translate("Sheet", "Answer key").toStdString(); }
 
 }  // namespace
 
@@ -72,8 +85,8 @@ int WriteTsv(const TSheet& sheet) {
 
 int WriteWorksheet(const TSheet& sheet) {
     if (sheet.students == 0) {
-        if (!Emit("Tarnello worksheet: " + Description(sheet) + "\n\n", false) ||
-            !Series(sheet, false) || !Emit("\nAnswer key\n\n", false) || !Series(sheet, true))
+        if (!Emit(Title(sheet) + "\n\n", false) || !Series(sheet, false) ||
+            !Emit("\n" + KeyTitle() + "\n\n", false) || !Series(sheet, true))
             return WriteFailed();
         return std::fflush(stdout) == 0 ? 0 : WriteFailed();
     }
@@ -82,17 +95,27 @@ int WriteWorksheet(const TSheet& sheet) {
     const std::vector<std::uint32_t> seeds = LearnerSeeds(sheet);
     for (std::size_t k = 0; k < seeds.size(); ++k) {
         const TSheet learner = LearnerSheet(sheet, seeds[k]);
-        if (!Emit(std::string(k == 0 ? "" : "\n") + "Tarnello worksheet: " + Description(learner) +
-                      "\n" + Learner(k, sheet) + "\n\n",
+        if (!Emit(std::string(k == 0 ? "" : "\n") + Title(learner) + "\n" + Learner(k, sheet) +
+                      "\n\n",
                   false) ||
             !Series(learner, false))
             return WriteFailed();
     }
-    if (!Emit("\nAnswer key, class seed " + std::to_string(sheet.seed) + "\n", false))
+    if (!Emit("\n" +
+                  QCoreApplication::translate("Sheet", "Answer key, class seed %1")
+                      .arg(sheet.seed)
+                      .toStdString() +
+                  "\n",
+              false))
         return WriteFailed();
     for (std::size_t k = 0; k < seeds.size(); ++k) {
         const TSheet learner = LearnerSheet(sheet, seeds[k]);
-        if (!Emit("\n" + Learner(k, sheet) + ", seed " + std::to_string(seeds[k]) + "\n\n",
+        if (!Emit("\n" +
+                      QCoreApplication::translate("Sheet", "%1, seed %2")
+                          .arg(QString::fromStdString(Learner(k, sheet)))
+                          .arg(seeds[k])
+                          .toStdString() +
+                      "\n\n",
                   false) ||
             !Series(learner, true))
             return WriteFailed();

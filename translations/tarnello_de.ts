@@ -5,283 +5,342 @@
     <name>Diagnosis</name>
     <message>
         <source>1 decimal place</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Nachkommastelle</translation>
     </message>
     <message>
         <source>%1 decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nachkommastellen</translation>
     </message>
     <message>
         <source>results are asked for as reduced fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>verlangt sind vollständig gekürzte Brüche</translation>
     </message>
     <message>
         <source>whole numbers are asked for without decimals or fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>verlangt sind ganze Zahlen ohne Komma und Bruchstrich</translation>
     </message>
     <message>
         <source>results are asked for as decimals rounded to 3 places, with &quot;%1&quot; as separator</source>
-        <translation type="unfinished"></translation>
+        <translation>verlangt sind auf 3 Nachkommastellen gerundete Dezimalzahlen mit „%1“ als Trennzeichen</translation>
     </message>
     <message>
         <source>results are asked for as decimals, with &quot;%1&quot; as separator</source>
-        <translation type="unfinished"></translation>
+        <translation>verlangt sind Dezimalzahlen mit „%1“ als Trennzeichen</translation>
     </message>
     <message>
         <source>a blank before it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen davor</translation>
     </message>
     <message>
         <source>%1 blanks before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Leerzeichen davor</translation>
     </message>
     <message>
         <source>a blank after it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen dahinter</translation>
     </message>
     <message>
         <source>%1 blanks after it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Leerzeichen dahinter</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1 is right in value, but the box takes the value alone: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den richtigen Wert, aber ins Feld gehört nur der Wert: %2.</translation>
     </message>
     <message>
         <source>the box takes the value alone</source>
-        <translation type="unfinished"></translation>
+        <translation>ins Feld gehört nur der Wert</translation>
     </message>
     <message>
         <source>%1 is right, but %2 holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist richtig, aber %2 enthält %3.</translation>
     </message>
     <message>
         <source>the box takes the value without blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>ins Feld gehört der Wert ohne Leerzeichen</translation>
     </message>
     <message>
         <source>%1 is not reduced: it is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht vollständig gekürzt: gekürzt ist es %2.</translation>
     </message>
     <message>
         <source>%1 is right in value, but results are asked for as reduced fractions: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den richtigen Wert, aber verlangt sind vollständig gekürzte Brüche: %2.</translation>
     </message>
     <message>
         <source>%1 is written with &quot;%2&quot;, but the decimal separator here is &quot;%3&quot;: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mit „%2“ geschrieben, aber das Dezimaltrennzeichen ist hier „%3“: %4.</translation>
     </message>
     <message>
         <source>%1 is right in value, but it is written %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den richtigen Wert, aber geschrieben wird es %2.</translation>
     </message>
     <message>
         <source>%1 is right in value, but %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den richtigen Wert, aber %2: %3.</translation>
     </message>
     <message>
         <source>%1 is %2 cut off after %3, but results are asked for as reduced fractions: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 nach %3 abgeschnitten, aber verlangt sind vollständig gekürzte Brüche: %4.</translation>
     </message>
     <message>
         <source>%1 is %2 rounded to %3, but results are asked for as reduced fractions: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 auf %3 gerundet, aber verlangt sind vollständig gekürzte Brüche: %4.</translation>
     </message>
     <message>
         <source>%1 is cut off after %2; written in full it is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nach %2 abgeschnitten; vollständig geschrieben ist es %3.</translation>
     </message>
     <message>
         <source>%1 is cut off after 3 decimal places instead of rounded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nach 3 Nachkommastellen abgeschnitten statt gerundet: %2.</translation>
     </message>
     <message>
         <source>%1 is cut off after %2, where results are rounded to 3 places: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nach %2 abgeschnitten, wo doch Ergebnisse auf 3 Stellen gerundet werden: %3.</translation>
     </message>
     <message>
         <source>%1 is rounded to %2; the solution is exactly %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf %2 gerundet; die Lösung ist genau %3.</translation>
     </message>
     <message>
         <source>%1 is rounded to %2, where results are rounded to 3 places: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf %2 gerundet, wo doch Ergebnisse auf 3 Stellen gerundet werden: %3.</translation>
     </message>
     <message>
         <source>but there %1, so %2 are not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>aber dort ist %1, also sind %2 nicht definiert.</translation>
     </message>
     <message>
         <source>but there %1, so %2 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>aber dort ist %1, also ist %2 nicht definiert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>x = %1 is the root of the equation without logarithms, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 ist die Lösung der Gleichung ohne Logarithmen, %2</translation>
     </message>
     <message>
         <source>x = %1 solves %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 löst %2, %3</translation>
     </message>
     <message>
         <source>x = %1 rounds a root of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 ist eine gerundete Lösung von %2, %3</translation>
     </message>
     <message>
         <source>x = %1 has the sign flipped: the solution is x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 hat das falsche Vorzeichen: die Lösung ist x = %2.</translation>
     </message>
     <message>
         <source>x = %1 has the sign flipped: one of the solutions is x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 hat das falsche Vorzeichen: eine der Lösungen ist x = %2.</translation>
     </message>
     <message>
         <source>x = %1 is not a solution, and none of the usual slips leads to it; the worked solution shows each step.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 ist keine Lösung, und keiner der üblichen Fehler führt darauf; der Lösungsweg zeigt jeden Schritt.</translation>
     </message>
     <message>
         <source>There is no solution: x = %1 is the only candidate, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Lösung: x = %1 ist der einzige Kandidat, %2</translation>
     </message>
     <message>
         <source>There is no solution: %1 gives x = %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Lösung: %1 ergibt x = %2, %3</translation>
     </message>
     <message>
         <source>There is no solution: %1 gives x = %2 and x = %3, but %4 and %5, so neither lies inside the domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Lösung: %1 ergibt x = %2 und x = %3, aber %4 und %5, also liegt keine von beiden in der Definitionsmenge.</translation>
     </message>
     <message>
         <source>There are two solutions, x = %1 and x = %2: they round the roots of %3, and every argument is positive at each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt zwei Lösungen, x = %1 und x = %2: sie sind die gerundeten Lösungen von %3, und an beiden ist jeder Numerus positiv.</translation>
     </message>
     <message>
         <source>There are two solutions, x = %1 and x = %2: both solve %3, and every argument is positive at each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt zwei Lösungen, x = %1 und x = %2: beide lösen %3, und an beiden ist jeder Numerus positiv.</translation>
     </message>
     <message>
         <source>there %1 is positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>dort ist %1 positiv.</translation>
     </message>
     <message>
         <source>there %1 are positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>dort sind %1 positiv.</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt eine Lösung, x = %1: %2</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: it rounds the root of %2, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt eine Lösung, x = %1: sie ist die gerundete Lösung von %2, und %3</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: it solves %2, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt eine Lösung, x = %1: sie löst %2, und %3</translation>
     </message>
     <message>
         <source>the box</source>
-        <translation type="unfinished"></translation>
+        <translation>das Feld</translation>
     </message>
     <message>
         <source>the first box</source>
-        <translation type="unfinished"></translation>
+        <translation>das erste Feld</translation>
     </message>
     <message>
         <source>the second box</source>
-        <translation type="unfinished"></translation>
+        <translation>das zweite Feld</translation>
     </message>
     <message>
         <source>This equation has no usable solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gleichung hat keine brauchbare Lösung.</translation>
     </message>
     <message>
         <source>No answer was chosen: one solution, two solutions or no solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort gewählt: eine Lösung, zwei Lösungen oder keine Lösung.</translation>
     </message>
     <message>
         <source>The answer box was left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Antwortfeld blieb leer.</translation>
     </message>
     <message>
         <source>Both answer boxes were left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Antwortfelder blieben leer.</translation>
     </message>
     <message>
         <source>Right values, written in another form: %1, here %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Werte, in anderer Form geschrieben: %1, hier %2.</translation>
     </message>
     <message>
         <source>Right value, written in another form: %1, here %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtiger Wert, in anderer Form geschrieben: %1, hier %2.</translation>
     </message>
     <message>
         <source>The values are right, but two values in one box are written with a semicolon and a blank between them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte sind richtig, aber zwei Werte in einem Feld werden durch Semikolon und Leerzeichen getrennt: %1.</translation>
     </message>
     <message>
         <source>two values in one box are written with &quot;; &quot; between them</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei Werte in einem Feld werden durch „; “ getrennt</translation>
     </message>
     <message>
         <source>%1 is one solution; the other, %2, lies inside the domain too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Lösung; die andere, %2, liegt ebenfalls in der Definitionsmenge.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 is the only solution, but two were claimed with one box left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die einzige Lösung, aber es wurden zwei angekreuzt und ein Feld blieb leer.</translation>
     </message>
     <message>
         <source>%1 is the only solution, given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die einzige Lösung, zweimal angegeben.</translation>
     </message>
     <message>
         <source>%1 is given twice; the other solution, %2, lies inside the domain too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zweimal angegeben; die andere Lösung, %2, liegt ebenfalls in der Definitionsmenge.</translation>
     </message>
     <message>
         <source>%1 is the only solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die einzige Lösung.</translation>
     </message>
     <message>
         <source>There are two solutions, %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt zwei Lösungen, %1 und %2.</translation>
     </message>
     <message>
         <source>%1 is right, but the other value is not. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist richtig, der andere Wert aber nicht. %2</translation>
     </message>
     <message>
         <source>x = %1 solves %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 löst %2</translation>
     </message>
     <message>
         <source>x = %1 rounds a root of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 ist eine gerundete Lösung von %2</translation>
     </message>
     <message>
         <source>%1, as if %2(A) = %3 meant A = %4. But %2(A) = %3 means A = %5 = %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, als ob %2(A) = %3 hieße A = %4. Aber %2(A) = %3 heißt A = %5 = %6.</translation>
     </message>
     <message>
         <source>%1, as if %2(A) + %2(B) were %2(A + B). But a sum of logarithms is the logarithm of the product: %2(A) + %2(B) = %2(A·B).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, als wäre %2(A) + %2(B) gleich %2(A + B). Aber eine Summe von Logarithmen ist der Logarithmus des Produkts: %2(A) + %2(B) = %2(A·B).</translation>
     </message>
     <message>
         <source>%1, as if %2(A) - %2(B) were %2(A - B). But a difference of logarithms is the logarithm of the quotient: %2(A) - %2(B) = %2(A / B).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, als wäre %2(A) - %2(B) gleich %2(A - B). Aber eine Differenz von Logarithmen ist der Logarithmus des Quotienten: %2(A) - %2(B) = %2(A / B).</translation>
+    </message>
+    <message>
+        <source>There is a solution, x = %1, and every argument is positive there.</source>
+        <translation>Es gibt eine Lösung, x = %1, und dort ist jeder Numerus positiv.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 at x = %2</source>
+        <translation>%1 bei x = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Every argument is a positive number, so each logarithm is defined.</source>
+        <translation>Jeder Numerus ist eine positive Zahl, also ist jeder Logarithmus definiert.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1. Check which x satisfies both.</source>
+        <translation>Jeder Numerus muss positiv sein: %1. Prüfe, welches x beide Bedingungen erfüllt.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1. Check which x satisfies them all.</source>
+        <translation>Jeder Numerus muss positiv sein: %1. Prüfe, welches x alle Bedingungen erfüllt.</translation>
+    </message>
+    <message>
+        <source>The argument must be positive: %1.</source>
+        <translation>Der Numerus muss positiv sein: %1.</translation>
+    </message>
+    <message>
+        <source>The argument must be positive: %1, that is %2.</source>
+        <translation>Der Numerus muss positiv sein: %1, also %2.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1, so %2.</source>
+        <translation>Jeder Numerus muss positiv sein: %1, also %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. It has no usable solution: %2.</source>
+        <translation>Gleichung ohne Logarithmen: %1. Sie hat keine brauchbare Lösung: %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its root before the domain check: %2. No x makes every argument positive.</source>
+        <translation>Gleichung ohne Logarithmen: %1. Ihre Lösung vor der Probe mit der Definitionsmenge: %2. Kein x macht jeden Numerus positiv.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its root before the domain check: %2.</source>
+        <translation>Gleichung ohne Logarithmen: %1. Ihre Lösung vor der Probe mit der Definitionsmenge: %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its roots before the domain check: %2. No x makes every argument positive.</source>
+        <translation>Gleichung ohne Logarithmen: %1. Ihre Lösungen vor der Probe mit der Definitionsmenge: %2. Kein x macht jeden Numerus positiv.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its roots before the domain check: %2.</source>
+        <translation>Gleichung ohne Logarithmen: %1. Ihre Lösungen vor der Probe mit der Definitionsmenge: %2.</translation>
     </message>
 </context>
 <context>
@@ -350,682 +409,1084 @@
         <source>Date:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tarnello worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet, seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logarithm = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three logarithms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sum or difference = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation type="unfinished">keine Lösung</translation>
+    </message>
+    <message>
+        <source>The equation has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct answer, well done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of equations, 1 to 2147483647; default 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results as decimals instead of reduced fractions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator, one character; default that of the regional settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line per equation: equation, tab, solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2 or 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en, de, es or fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello answer key · class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font &quot;%1&quot; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheets of a class, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 equations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimals with &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 (%2), %3, results as %4, seed %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Solution</name>
     <message>
         <source>no solution</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Lösung</translation>
     </message>
     <message>
         <source>x = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1</translation>
     </message>
     <message>
         <source>x = %1 or x = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 oder x = %2</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>is not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>ungleich</translation>
     </message>
     <message>
         <source>is less than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner oder gleich</translation>
     </message>
     <message>
         <source>is greater than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>größer oder gleich</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <source>is less than</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner als</translation>
     </message>
     <message>
         <source>is greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als</translation>
     </message>
     <message>
         <source>plus or minus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus minus</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>minus</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>mal</translation>
     </message>
     <message>
         <source>the square root of</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wurzel aus</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>eins</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>drei</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>vier</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>fünf</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>sechs</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sieben</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>acht</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>neun</translation>
     </message>
     <message>
         <source>ten</source>
-        <translation type="unfinished"></translation>
+        <translation>zehn</translation>
     </message>
     <message>
         <source>eleven</source>
-        <translation type="unfinished"></translation>
+        <translation>elf</translation>
     </message>
     <message>
         <source>twelve</source>
-        <translation type="unfinished"></translation>
+        <translation>zwölf</translation>
     </message>
     <message>
         <source>thirteen</source>
-        <translation type="unfinished"></translation>
+        <translation>dreizehn</translation>
     </message>
     <message>
         <source>fourteen</source>
-        <translation type="unfinished"></translation>
+        <translation>vierzehn</translation>
     </message>
     <message>
         <source>fifteen</source>
-        <translation type="unfinished"></translation>
+        <translation>fünfzehn</translation>
     </message>
     <message>
         <source>sixteen</source>
-        <translation type="unfinished"></translation>
+        <translation>sechzehn</translation>
     </message>
     <message>
         <source>seventeen</source>
-        <translation type="unfinished"></translation>
+        <translation>siebzehn</translation>
     </message>
     <message>
         <source>eighteen</source>
-        <translation type="unfinished"></translation>
+        <translation>achtzehn</translation>
     </message>
     <message>
         <source>nineteen</source>
-        <translation type="unfinished"></translation>
+        <translation>neunzehn</translation>
     </message>
     <message>
         <source>twenty</source>
-        <translation type="unfinished"></translation>
+        <translation>zwanzig</translation>
     </message>
     <message>
         <source>one half</source>
-        <translation type="unfinished"></translation>
+        <translation>ein halb</translation>
     </message>
     <message>
         <source>%1 halves</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 halbe</translation>
     </message>
     <message>
         <source>one third</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Drittel</translation>
     </message>
     <message>
         <source>%1 thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Drittel</translation>
     </message>
     <message>
         <source>one quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Viertel</translation>
     </message>
     <message>
         <source>%1 quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Viertel</translation>
     </message>
     <message>
         <source>one fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Fünftel</translation>
     </message>
     <message>
         <source>%1 fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fünftel</translation>
     </message>
     <message>
         <source>one sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Sechstel</translation>
     </message>
     <message>
         <source>%1 sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sechstel</translation>
     </message>
     <message>
         <source>one seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Siebtel</translation>
     </message>
     <message>
         <source>%1 sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Siebtel</translation>
     </message>
     <message>
         <source>one eighth</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Achtel</translation>
     </message>
     <message>
         <source>%1 eighths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Achtel</translation>
     </message>
     <message>
         <source>one ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Neuntel</translation>
     </message>
     <message>
         <source>%1 ninths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Neuntel</translation>
     </message>
     <message>
         <source>one tenth</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zehntel</translation>
     </message>
     <message>
         <source>%1 tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zehntel</translation>
     </message>
     <message>
         <source>%1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 durch %2</translation>
     </message>
     <message>
         <source>%1 comma %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Komma %2</translation>
     </message>
     <message>
         <source>%1 point %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkt %2</translation>
     </message>
     <message>
         <source>open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer auf</translation>
     </message>
     <message>
         <source>close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer zu</translation>
     </message>
     <message>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>geteilt durch</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>log base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmus zur Basis %1</translation>
     </message>
     <message>
         <source>log base %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmus zur Basis %1 von %2</translation>
     </message>
     <message>
         <source>squared</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch zwei</translation>
     </message>
     <message>
         <source>cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch drei</translation>
     </message>
     <message>
         <source>to the power %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch %1</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 (written %2)</source>
+        <translation>%1 (geschrieben %2)</translation>
+    </message>
+    <message>
+        <source>Root: %1</source>
+        <translation>Lösung: %1</translation>
+    </message>
+    <message>
+        <source>Roots: %1 and %2</source>
+        <translation>Lösungen: %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1; kept</source>
+        <translation>%1; bleibt</translation>
+    </message>
+    <message>
+        <source>%1 is zero there</source>
+        <translation>dort ist %1 null</translation>
+    </message>
+    <message>
+        <source>%1 are zero there</source>
+        <translation>dort sind %1 null</translation>
+    </message>
+    <message>
+        <source>%1 is negative there</source>
+        <translation>dort ist %1 negativ</translation>
+    </message>
+    <message>
+        <source>%1 are negative there</source>
+        <translation>dort sind %1 negativ</translation>
+    </message>
+    <message>
+        <source>%1; rejected, %2</source>
+        <translation>%1; verworfen, %2</translation>
+    </message>
+    <message>
+        <source>%1; rejected, %2; %3</source>
+        <translation>%1; verworfen, %2; %3</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1</source>
+        <translation>Gleichung ohne Logarithmen: %1</translation>
+    </message>
+    <message>
+        <source>It has no usable solution: %1</source>
+        <translation>Sie hat keine brauchbare Lösung: %1</translation>
+    </message>
+    <message>
+        <source>Solution: %1</source>
+        <translation>Ergebnis: %1</translation>
+    </message>
+    <message>
+        <source>%1; times -1: %2</source>
+        <translation>%1; mal -1: %2</translation>
+    </message>
+    <message>
+        <source>%1; divided by %2: %3</source>
+        <translation>%1; durch %2 geteilt: %3</translation>
+    </message>
+    <message>
+        <source>%1(A) = %2 means A = %3 = %4</source>
+        <translation>%1(A) = %2 heißt A = %3 = %4</translation>
+    </message>
+    <message>
+        <source>A sum of logarithms is the logarithm of the product</source>
+        <translation>Eine Summe von Logarithmen ist der Logarithmus des Produkts</translation>
+    </message>
+    <message>
+        <source>A difference of logarithms is the logarithm of the quotient</source>
+        <translation>Eine Differenz von Logarithmen ist der Logarithmus des Quotienten</translation>
+    </message>
+    <message>
+        <source>%1; multiplied out: %2</source>
+        <translation>%1; ausmultipliziert: %2</translation>
+    </message>
+    <message>
+        <source>%1; cleared of the fraction: %2</source>
+        <translation>%1; mit dem Nenner multipliziert: %2</translation>
+    </message>
+    <message>
+        <source>Equal logarithms of one base have equal arguments</source>
+        <translation>Gleiche Logarithmen zur selben Basis haben gleiche Numeri</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, und %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TErrorDialog</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>History not exported: the disk is full; %1 is left as it was.</source>
+        <translation>Verlauf nicht exportiert: der Datenträger ist voll; %1 bleibt, wie es war.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be written (%2).</source>
+        <translation>Verlauf nicht exportiert: %1 lässt sich nicht schreiben (%2).</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
+        <translation>Verlauf nicht exportiert: %1 ist ein symbolischer Link, und Tarnello schreibt keine Datei über einen Link. Wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a folder.</source>
+        <translation>Verlauf nicht exportiert: %1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
+        <translation>Verlauf nicht exportiert: %1 ist eine Pipe, ein Socket oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is already there.</source>
+        <translation>Verlauf nicht exportiert: %1 gibt es schon.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is damaged.</source>
+        <translation>Verlauf nicht exportiert: %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be read (%2).</source>
+        <translation>Verlauf nicht exportiert: %1 lässt sich nicht lesen (%2).</translation>
+    </message>
+    <message>
+        <source>History not exported: the folder %1 is not there.</source>
+        <translation>Verlauf nicht exportiert: den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>History not exported: no answer has been kept yet.</source>
+        <translation>Verlauf nicht exportiert: es ist noch keine Antwort gespeichert.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is not a history file.</source>
+        <translation>Verlauf nicht exportiert: %1 ist keine Verlaufsdatei.</translation>
+    </message>
+    <message>
+        <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Verlauf nicht exportiert: der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>Exporting the history…</source>
+        <translation>Verlauf wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
     </message>
 </context>
 <context>
     <name>TFHINTS</name>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
 </context>
 <context>
     <name>TFPROGRESS</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Success rate of each series</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgsquote jeder Serie</translation>
     </message>
     <message>
         <source>Accuracy per kind and per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferquote je Art und Stufe</translation>
     </message>
     <message>
         <source>The figures of the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen der Diagramme</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Of</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Quote</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TFREVIEW</name>
     <message>
         <source>Series review</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie durchsehen</translation>
     </message>
     <message>
         <source>Equations of the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungen der Serie</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Diagnosis of the chosen equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose der gewählten Gleichung</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TFTARNELLO</name>
     <message>
         <source>Ovasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovasto</translation>
     </message>
     <message>
         <source>Logarithm Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmische Gleichungen</translation>
     </message>
     <message>
         <source>&amp;Number of equations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzahl Gleichungen</translation>
     </message>
     <message>
         <source>Number of equations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Gleichungen</translation>
     </message>
     <message>
         <source>Equation number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der Gleichung</translation>
     </message>
     <message>
         <source>Equation 0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung 0 / 0</translation>
     </message>
     <message>
         <source>Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung</translation>
     </message>
     <message>
         <source>Your solution to this equation ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Lösung dieser Gleichung?</translation>
     </message>
     <message>
         <source> One solution:</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 Lösung:</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source> Two solutions:</source>
-        <translation type="unfinished"></translation>
+        <translation> 2 Lösungen:</translation>
     </message>
     <message>
         <source>First of two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste von zwei Lösungen</translation>
     </message>
     <message>
         <source>Second of two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite von zwei Lösungen</translation>
     </message>
     <message>
         <source> No solution</source>
-        <translation type="unfinished"></translation>
+        <translation> Keine Lösung</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Results as reduced fractions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als gekürzte Brüche!</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stufe</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grundstufe</translation>
     </message>
     <message>
         <source>&amp;Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfach</translation>
     </message>
     <message>
         <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittelstufe</translation>
     </message>
     <message>
         <source>&amp;Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bruch</translation>
     </message>
     <message>
         <source>&amp;Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dezimalzahl</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Tarnello</translation>
     </message>
     <message>
         <source>&amp;Review series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie &amp;durchsehen</translation>
     </message>
     <message>
         <source>&amp;Worked solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösungsweg</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortschritt</translation>
     </message>
     <message>
         <source>&amp;Export history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf &amp;exportieren…</translation>
     </message>
     <message>
         <source>&amp;Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf &amp;löschen…</translation>
     </message>
     <message>
         <source>Practice &amp;weak spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;wächen üben</translation>
     </message>
     <message>
         <source>&amp;Keep history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf führen</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertung</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
 </context>
 <context>
     <name>TFWORKED</name>
     <message>
         <source>Worked solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsweg</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>THistory</name>
     <message>
-        <source>History not exported: %1 is already there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History not exported: there is no history to read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History not exported: %1 (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>History is not kept: %1 is damaged and cannot be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: %1 ist beschädigt und lässt sich nicht beiseitelegen.</translation>
     </message>
     <message>
         <source>History is not kept: the folder %1 is a symbolic link, and the history is kept only in a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: der Ordner %1 ist ein symbolischer Link, und der Verlauf wird nur in einem eigenen Ordner gespeichert.</translation>
     </message>
     <message>
         <source>History is not kept: the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: der Ordner %1 lässt sich nicht anlegen.</translation>
     </message>
     <message>
         <source>History is not kept: %1 is a symbolic link; the history is never written through one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: %1 ist ein symbolischer Link; der Verlauf wird nie über einen solchen geschrieben.</translation>
     </message>
     <message>
         <source>History is not kept: %1 cannot be written; it is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: %1 lässt sich nicht schreiben; es ist keine Datei.</translation>
     </message>
     <message>
         <source>History is not kept: %1 belongs to another program and is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: %1 gehört einem anderen Programm und bleibt, wie es ist.</translation>
     </message>
     <message>
         <source>History: %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf: %1 ist beschädigt.</translation>
     </message>
     <message>
         <source>History is not kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: %1 lässt sich nicht schreiben.</translation>
     </message>
     <message>
         <source>History is not kept: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>History is not kept: %1 was written by a newer Tarnello; it is read, never written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf wird nicht gespeichert: %1 stammt von einem neueren Tarnello; es wird gelesen, nie geschrieben.</translation>
     </message>
     <message>
         <source>History: the disk that holds %1 is full; this equation is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf: der Datenträger mit %1 ist voll; diese Gleichung wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>History: another program is holding the file; what is answered now is kept as soon as it lets go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf: ein anderes Programm hält die Datei; was jetzt beantwortet wird, wird gespeichert, sobald es sie freigibt.</translation>
     </message>
     <message>
         <source>History: the disk is full; this equation is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf: der Datenträger ist voll; diese Gleichung wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>History: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf: %1 ließ sich nicht schreiben (%2).</translation>
     </message>
     <message>
         <source>History: the answers are removed, but another program reading the history keeps them on the disk until it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf: die Antworten sind entfernt, aber ein anderes Programm, das den Verlauf liest, hält sie auf dem Datenträger, bis es sich schließt.</translation>
     </message>
     <message>
         <source>History: the answers are removed, but %1 cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf: die Antworten sind entfernt, aber %1 lässt sich nicht entfernen.</translation>
+    </message>
+    <message>
+        <source>History is not kept: the disk that holds %1 is full.</source>
+        <translation>Der Verlauf wird nicht gespeichert: der Datenträger mit %1 ist voll.</translation>
     </message>
 </context>
 <context>
     <name>TfReview</name>
     <message>
         <source>not answered</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht beantwortet</translation>
     </message>
     <message>
         <source>correct</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
 </context>
 <context>
     <name>TfTarnello</name>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Close Ovasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovasto schließen</translation>
     </message>
     <message>
         <source>A series is in progress. Close the window and lose it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Serie läuft noch. Fenster schließen und die Serie verwerfen?</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Results as numbers rounded to 3 decimals!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse auf 3 Dezimalen gerundet!</translation>
     </message>
     <message>
         <source>About &quot;Tarnello&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Über „Tarnello“</translation>
     </message>
     <message>
         <source>Ovasto: Logarithm equations.
@@ -1033,92 +1494,105 @@
 Version %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovasto: Logarithmische Gleichungen.
+
+Version %1
+
+%2</translation>
     </message>
     <message>
         <source>Enter a number of equations from 1 upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine Anzahl von Gleichungen ab 1 ein.</translation>
     </message>
     <message>
         <source>Equation %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung %1 / %2</translation>
     </message>
     <message>
         <source>Correct answers = %1; Success = %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten = %1; Erfolg = %2 %</translation>
     </message>
     <message>
         <source>Your answer is correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort ist richtig!</translation>
     </message>
     <message>
         <source>False! Correct answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch! Richtige Antwort: %1</translation>
     </message>
     <message>
         <source>Practice weak spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächen üben</translation>
     </message>
     <message>
         <source>There are no answers of this level in the history yet, so this series draws its equations as the level does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Verlauf gibt es noch keine Antworten dieser Stufe; diese Serie wählt ihre Gleichungen daher wie die Stufe selbst.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>The history file was damaged. It has been moved aside as
 %1
 and a new history started; nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verlaufsdatei war beschädigt. Sie wurde beiseitegelegt als
+%1
+und ein neuer Verlauf begonnen; nichts wurde gelöscht.</translation>
     </message>
     <message>
         <source>%1
 The series goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Die Serie geht weiter.</translation>
     </message>
     <message>
         <source>Every answer is kept in a history on this computer, %1; Options, Keep history turns that off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Antwort wird in einem Verlauf auf diesem Computer gespeichert, %1; Optionen, Verlauf führen schaltet das ab.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The history is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf steht in %1.</translation>
     </message>
     <message>
         <source>Remove every answer and every series from the history? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Antworten und Serien aus dem Verlauf entfernen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>
 
 The damaged copies set aside beside it (%1) are removed too.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Die beschädigten Kopien, die daneben beiseitegelegt wurden (%1), werden ebenfalls entfernt.</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
     </message>
     <message>
         <source>Progress cannot be shown: its part of Tarnello, the plugin %1, is not installed (looked for in %2). Installing the package tarnello again brings it back; the drill goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt kann nicht angezeigt werden: sein Teil von Tarnello, das Plugin %1, ist nicht installiert (gesucht in %2). Das Paket tarnello neu zu installieren bringt es zurück; das Üben geht ohne ihn weiter.</translation>
     </message>
     <message>
         <source>Progress cannot be shown: its plugin %1 cannot be loaded (%2). Qt Charts (Debian package libqt6charts6) may be missing; the drill goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt kann nicht angezeigt werden: sein Plugin %1 lässt sich nicht laden (%2). Vielleicht fehlt Qt Charts (Debian-Paket libqt6charts6); das Üben geht ohne ihn weiter.</translation>
+    </message>
+    <message>
+        <source>Equation %1 of %2: %3. %4</source>
+        <translation>Gleichung %1 von %2: %3. %4</translation>
     </message>
 </context>
 </TS>

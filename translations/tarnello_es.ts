@@ -5,283 +5,342 @@
     <name>Diagnosis</name>
     <message>
         <source>1 decimal place</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cifra decimal</translation>
     </message>
     <message>
         <source>%1 decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cifras decimales</translation>
     </message>
     <message>
         <source>results are asked for as reduced fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>los resultados se piden como fracciones irreducibles</translation>
     </message>
     <message>
         <source>whole numbers are asked for without decimals or fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>los números enteros se piden sin decimales ni fracciones</translation>
     </message>
     <message>
         <source>results are asked for as decimals rounded to 3 places, with &quot;%1&quot; as separator</source>
-        <translation type="unfinished"></translation>
+        <translation>los resultados se piden como decimales redondeados a 3 cifras, con «%1» como separador</translation>
     </message>
     <message>
         <source>results are asked for as decimals, with &quot;%1&quot; as separator</source>
-        <translation type="unfinished"></translation>
+        <translation>los resultados se piden como decimales, con «%1» como separador</translation>
     </message>
     <message>
         <source>a blank before it</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio delante</translation>
     </message>
     <message>
         <source>%1 blanks before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espacios delante</translation>
     </message>
     <message>
         <source>a blank after it</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio detrás</translation>
     </message>
     <message>
         <source>%1 blanks after it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espacios detrás</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 is right in value, but the box takes the value alone: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene el valor correcto, pero la casilla solo lleva el valor: %2.</translation>
     </message>
     <message>
         <source>the box takes the value alone</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla solo lleva el valor</translation>
     </message>
     <message>
         <source>%1 is right, but %2 holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es correcto, pero %2 contiene %3.</translation>
     </message>
     <message>
         <source>the box takes the value without blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla lleva el valor sin espacios</translation>
     </message>
     <message>
         <source>%1 is not reduced: it is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es irreducible: es %2.</translation>
     </message>
     <message>
         <source>%1 is right in value, but results are asked for as reduced fractions: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene el valor correcto, pero los resultados se piden como fracciones irreducibles: %2.</translation>
     </message>
     <message>
         <source>%1 is written with &quot;%2&quot;, but the decimal separator here is &quot;%3&quot;: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está escrito con «%2», pero aquí el separador decimal es «%3»: %4.</translation>
     </message>
     <message>
         <source>%1 is right in value, but it is written %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene el valor correcto, pero se escribe %2.</translation>
     </message>
     <message>
         <source>%1 is right in value, but %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene el valor correcto, pero %2: %3.</translation>
     </message>
     <message>
         <source>%1 is %2 cut off after %3, but results are asked for as reduced fractions: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2 truncado tras %3, pero los resultados se piden como fracciones irreducibles: %4.</translation>
     </message>
     <message>
         <source>%1 is %2 rounded to %3, but results are asked for as reduced fractions: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2 redondeado a %3, pero los resultados se piden como fracciones irreducibles: %4.</translation>
     </message>
     <message>
         <source>%1 is cut off after %2; written in full it is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está truncado tras %2; escrito completo es %3.</translation>
     </message>
     <message>
         <source>%1 is cut off after 3 decimal places instead of rounded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está truncado tras 3 cifras decimales en vez de redondeado: %2.</translation>
     </message>
     <message>
         <source>%1 is cut off after %2, where results are rounded to 3 places: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está truncado tras %2, cuando los resultados se redondean a 3 cifras: %3.</translation>
     </message>
     <message>
         <source>%1 is rounded to %2; the solution is exactly %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está redondeado a %2; la solución es exactamente %3.</translation>
     </message>
     <message>
         <source>%1 is rounded to %2, where results are rounded to 3 places: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está redondeado a %2, cuando los resultados se redondean a 3 cifras: %3.</translation>
     </message>
     <message>
         <source>but there %1, so %2 are not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>pero en ese punto %1, así que %2 no están definidos.</translation>
     </message>
     <message>
         <source>but there %1, so %2 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>pero en ese punto %1, así que %2 no está definido.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número.</translation>
     </message>
     <message>
         <source>x = %1 is the root of the equation without logarithms, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 es la raíz de la ecuación sin logaritmos, %2</translation>
     </message>
     <message>
         <source>x = %1 solves %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 resuelve %2, %3</translation>
     </message>
     <message>
         <source>x = %1 rounds a root of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 redondea una raíz de %2, %3</translation>
     </message>
     <message>
         <source>x = %1 has the sign flipped: the solution is x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 tiene el signo cambiado: la solución es x = %2.</translation>
     </message>
     <message>
         <source>x = %1 has the sign flipped: one of the solutions is x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 tiene el signo cambiado: una de las soluciones es x = %2.</translation>
     </message>
     <message>
         <source>x = %1 is not a solution, and none of the usual slips leads to it; the worked solution shows each step.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 no es una solución, y ninguno de los errores habituales lleva a ella; la solución detallada muestra cada paso.</translation>
     </message>
     <message>
         <source>There is no solution: x = %1 is the only candidate, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay solución: x = %1 es el único candidato, %2</translation>
     </message>
     <message>
         <source>There is no solution: %1 gives x = %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay solución: %1 da x = %2, %3</translation>
     </message>
     <message>
         <source>There is no solution: %1 gives x = %2 and x = %3, but %4 and %5, so neither lies inside the domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay solución: %1 da x = %2 y x = %3, pero %4 y %5, así que ninguna está en el dominio.</translation>
     </message>
     <message>
         <source>There are two solutions, x = %1 and x = %2: they round the roots of %3, and every argument is positive at each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay dos soluciones, x = %1 y x = %2: redondean las raíces de %3, y todo argumento es positivo en cada una.</translation>
     </message>
     <message>
         <source>There are two solutions, x = %1 and x = %2: both solve %3, and every argument is positive at each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay dos soluciones, x = %1 y x = %2: ambas resuelven %3, y todo argumento es positivo en cada una.</translation>
     </message>
     <message>
         <source>there %1 is positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>en ese punto %1 es positivo.</translation>
     </message>
     <message>
         <source>there %1 are positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>en ese punto %1 son positivos.</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una solución, x = %1: %2</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: it rounds the root of %2, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una solución, x = %1: redondea la raíz de %2, y %3</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: it solves %2, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una solución, x = %1: resuelve %2, y %3</translation>
     </message>
     <message>
         <source>the box</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla</translation>
     </message>
     <message>
         <source>the first box</source>
-        <translation type="unfinished"></translation>
+        <translation>la primera casilla</translation>
     </message>
     <message>
         <source>the second box</source>
-        <translation type="unfinished"></translation>
+        <translation>la segunda casilla</translation>
     </message>
     <message>
         <source>This equation has no usable solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ecuación no tiene ninguna solución utilizable.</translation>
     </message>
     <message>
         <source>No answer was chosen: one solution, two solutions or no solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se eligió ninguna respuesta: una solución, dos soluciones o sin solución.</translation>
     </message>
     <message>
         <source>The answer box was left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla de respuesta se dejó vacía.</translation>
     </message>
     <message>
         <source>Both answer boxes were left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dos casillas de respuesta se dejaron vacías.</translation>
     </message>
     <message>
         <source>Right values, written in another form: %1, here %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores correctos, escritos de otra forma: %1, aquí %2.</translation>
     </message>
     <message>
         <source>Right value, written in another form: %1, here %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor correcto, escrito de otra forma: %1, aquí %2.</translation>
     </message>
     <message>
         <source>The values are right, but two values in one box are written with a semicolon and a blank between them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores son correctos, pero dos valores en una casilla se escriben separados por un punto y coma y un espacio: %1.</translation>
     </message>
     <message>
         <source>two values in one box are written with &quot;; &quot; between them</source>
-        <translation type="unfinished"></translation>
+        <translation>dos valores en una casilla se escriben separados por «; »</translation>
     </message>
     <message>
         <source>%1 is one solution; the other, %2, lies inside the domain too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una solución; la otra, %2, también está en el dominio.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 is the only solution, but two were claimed with one box left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la única solución, pero se marcaron dos con una casilla vacía.</translation>
     </message>
     <message>
         <source>%1 is the only solution, given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la única solución, dada dos veces.</translation>
     </message>
     <message>
         <source>%1 is given twice; the other solution, %2, lies inside the domain too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dada dos veces; la otra solución, %2, también está en el dominio.</translation>
     </message>
     <message>
         <source>%1 is the only solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la única solución.</translation>
     </message>
     <message>
         <source>There are two solutions, %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay dos soluciones, %1 y %2.</translation>
     </message>
     <message>
         <source>%1 is right, but the other value is not. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es correcto, pero el otro valor no. %2</translation>
     </message>
     <message>
         <source>x = %1 solves %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 resuelve %2</translation>
     </message>
     <message>
         <source>x = %1 rounds a root of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 redondea una raíz de %2</translation>
     </message>
     <message>
         <source>%1, as if %2(A) = %3 meant A = %4. But %2(A) = %3 means A = %5 = %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, como si %2(A) = %3 significara A = %4. Pero %2(A) = %3 significa A = %5 = %6.</translation>
     </message>
     <message>
         <source>%1, as if %2(A) + %2(B) were %2(A + B). But a sum of logarithms is the logarithm of the product: %2(A) + %2(B) = %2(A·B).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, como si %2(A) + %2(B) fuera %2(A + B). Pero una suma de logaritmos es el logaritmo del producto: %2(A) + %2(B) = %2(A·B).</translation>
     </message>
     <message>
         <source>%1, as if %2(A) - %2(B) were %2(A - B). But a difference of logarithms is the logarithm of the quotient: %2(A) - %2(B) = %2(A / B).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, como si %2(A) - %2(B) fuera %2(A - B). Pero una diferencia de logaritmos es el logaritmo del cociente: %2(A) - %2(B) = %2(A / B).</translation>
+    </message>
+    <message>
+        <source>There is a solution, x = %1, and every argument is positive there.</source>
+        <translation>Hay una solución, x = %1, y en ella todo argumento es positivo.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 at x = %2</source>
+        <translation>%1 en x = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Every argument is a positive number, so each logarithm is defined.</source>
+        <translation>Cada argumento es un número positivo, así que cada logaritmo está definido.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1. Check which x satisfies both.</source>
+        <translation>Cada argumento debe ser positivo: %1. Comprueba qué x cumple ambas.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1. Check which x satisfies them all.</source>
+        <translation>Cada argumento debe ser positivo: %1. Comprueba qué x las cumple todas.</translation>
+    </message>
+    <message>
+        <source>The argument must be positive: %1.</source>
+        <translation>El argumento debe ser positivo: %1.</translation>
+    </message>
+    <message>
+        <source>The argument must be positive: %1, that is %2.</source>
+        <translation>El argumento debe ser positivo: %1, es decir, %2.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1, so %2.</source>
+        <translation>Cada argumento debe ser positivo: %1, así que %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. It has no usable solution: %2.</source>
+        <translation>Ecuación sin logaritmos: %1. No tiene ninguna solución utilizable: %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its root before the domain check: %2. No x makes every argument positive.</source>
+        <translation>Ecuación sin logaritmos: %1. Su raíz antes de comprobar el dominio: %2. Ningún x hace positivos todos los argumentos.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its root before the domain check: %2.</source>
+        <translation>Ecuación sin logaritmos: %1. Su raíz antes de comprobar el dominio: %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its roots before the domain check: %2. No x makes every argument positive.</source>
+        <translation>Ecuación sin logaritmos: %1. Sus raíces antes de comprobar el dominio: %2. Ningún x hace positivos todos los argumentos.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its roots before the domain check: %2.</source>
+        <translation>Ecuación sin logaritmos: %1. Sus raíces antes de comprobar el dominio: %2.</translation>
     </message>
 </context>
 <context>
@@ -350,682 +409,1084 @@
         <source>Date:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tarnello worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet, seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logarithm = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three logarithms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sum or difference = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation type="unfinished">sin solución</translation>
+    </message>
+    <message>
+        <source>The equation has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct answer, well done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of equations, 1 to 2147483647; default 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results as decimals instead of reduced fractions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator, one character; default that of the regional settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line per equation: equation, tab, solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2 or 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en, de, es or fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello answer key · class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font &quot;%1&quot; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheets of a class, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 equations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimals with &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 (%2), %3, results as %4, seed %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Solution</name>
     <message>
         <source>no solution</source>
-        <translation type="unfinished"></translation>
+        <translation>sin solución</translation>
     </message>
     <message>
         <source>x = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1</translation>
     </message>
     <message>
         <source>x = %1 or x = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 o x = %2</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>is not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>es distinto de</translation>
     </message>
     <message>
         <source>is less than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>es menor o igual que</translation>
     </message>
     <message>
         <source>is greater than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>es mayor o igual que</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>es igual a</translation>
     </message>
     <message>
         <source>is less than</source>
-        <translation type="unfinished"></translation>
+        <translation>es menor que</translation>
     </message>
     <message>
         <source>is greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>es mayor que</translation>
     </message>
     <message>
         <source>plus or minus</source>
-        <translation type="unfinished"></translation>
+        <translation>más menos</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>más</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>por</translation>
     </message>
     <message>
         <source>the square root of</source>
-        <translation type="unfinished"></translation>
+        <translation>la raíz cuadrada de</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>por ciento</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>siete</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>ocho</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>nueve</translation>
     </message>
     <message>
         <source>ten</source>
-        <translation type="unfinished"></translation>
+        <translation>diez</translation>
     </message>
     <message>
         <source>eleven</source>
-        <translation type="unfinished"></translation>
+        <translation>once</translation>
     </message>
     <message>
         <source>twelve</source>
-        <translation type="unfinished"></translation>
+        <translation>doce</translation>
     </message>
     <message>
         <source>thirteen</source>
-        <translation type="unfinished"></translation>
+        <translation>trece</translation>
     </message>
     <message>
         <source>fourteen</source>
-        <translation type="unfinished"></translation>
+        <translation>catorce</translation>
     </message>
     <message>
         <source>fifteen</source>
-        <translation type="unfinished"></translation>
+        <translation>quince</translation>
     </message>
     <message>
         <source>sixteen</source>
-        <translation type="unfinished"></translation>
+        <translation>dieciséis</translation>
     </message>
     <message>
         <source>seventeen</source>
-        <translation type="unfinished"></translation>
+        <translation>diecisiete</translation>
     </message>
     <message>
         <source>eighteen</source>
-        <translation type="unfinished"></translation>
+        <translation>dieciocho</translation>
     </message>
     <message>
         <source>nineteen</source>
-        <translation type="unfinished"></translation>
+        <translation>diecinueve</translation>
     </message>
     <message>
         <source>twenty</source>
-        <translation type="unfinished"></translation>
+        <translation>veinte</translation>
     </message>
     <message>
         <source>one half</source>
-        <translation type="unfinished"></translation>
+        <translation>un medio</translation>
     </message>
     <message>
         <source>%1 halves</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 medios</translation>
     </message>
     <message>
         <source>one third</source>
-        <translation type="unfinished"></translation>
+        <translation>un tercio</translation>
     </message>
     <message>
         <source>%1 thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tercios</translation>
     </message>
     <message>
         <source>one quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>un cuarto</translation>
     </message>
     <message>
         <source>%1 quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cuartos</translation>
     </message>
     <message>
         <source>one fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>un quinto</translation>
     </message>
     <message>
         <source>%1 fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quintos</translation>
     </message>
     <message>
         <source>one sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>un sexto</translation>
     </message>
     <message>
         <source>%1 sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sextos</translation>
     </message>
     <message>
         <source>one seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>un séptimo</translation>
     </message>
     <message>
         <source>%1 sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 séptimos</translation>
     </message>
     <message>
         <source>one eighth</source>
-        <translation type="unfinished"></translation>
+        <translation>un octavo</translation>
     </message>
     <message>
         <source>%1 eighths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octavos</translation>
     </message>
     <message>
         <source>one ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>un noveno</translation>
     </message>
     <message>
         <source>%1 ninths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 novenos</translation>
     </message>
     <message>
         <source>one tenth</source>
-        <translation type="unfinished"></translation>
+        <translation>un décimo</translation>
     </message>
     <message>
         <source>%1 tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décimos</translation>
     </message>
     <message>
         <source>%1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entre %2</translation>
     </message>
     <message>
         <source>%1 comma %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 coma %2</translation>
     </message>
     <message>
         <source>%1 point %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punto %2</translation>
     </message>
     <message>
         <source>open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>abre paréntesis</translation>
     </message>
     <message>
         <source>close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>cierra paréntesis</translation>
     </message>
     <message>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido entre</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>log base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>logaritmo en base %1</translation>
     </message>
     <message>
         <source>log base %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>logaritmo en base %1 de %2</translation>
     </message>
     <message>
         <source>squared</source>
-        <translation type="unfinished"></translation>
+        <translation>al cuadrado</translation>
     </message>
     <message>
         <source>cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>al cubo</translation>
     </message>
     <message>
         <source>to the power %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elevado a %1</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 (written %2)</source>
+        <translation>%1 (escrito %2)</translation>
+    </message>
+    <message>
+        <source>Root: %1</source>
+        <translation>Raíz: %1</translation>
+    </message>
+    <message>
+        <source>Roots: %1 and %2</source>
+        <translation>Raíces: %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1; kept</source>
+        <translation>%1; se conserva</translation>
+    </message>
+    <message>
+        <source>%1 is zero there</source>
+        <translation>ahí %1 vale cero</translation>
+    </message>
+    <message>
+        <source>%1 are zero there</source>
+        <translation>ahí %1 valen cero</translation>
+    </message>
+    <message>
+        <source>%1 is negative there</source>
+        <translation>ahí %1 es negativo</translation>
+    </message>
+    <message>
+        <source>%1 are negative there</source>
+        <translation>ahí %1 son negativos</translation>
+    </message>
+    <message>
+        <source>%1; rejected, %2</source>
+        <translation>%1; se descarta, %2</translation>
+    </message>
+    <message>
+        <source>%1; rejected, %2; %3</source>
+        <translation>%1; se descarta, %2; %3</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1</source>
+        <translation>Ecuación sin logaritmos: %1</translation>
+    </message>
+    <message>
+        <source>It has no usable solution: %1</source>
+        <translation>No tiene ninguna solución utilizable: %1</translation>
+    </message>
+    <message>
+        <source>Solution: %1</source>
+        <translation>Resultado: %1</translation>
+    </message>
+    <message>
+        <source>%1; times -1: %2</source>
+        <translation>%1; por -1: %2</translation>
+    </message>
+    <message>
+        <source>%1; divided by %2: %3</source>
+        <translation>%1; dividida entre %2: %3</translation>
+    </message>
+    <message>
+        <source>%1(A) = %2 means A = %3 = %4</source>
+        <translation>%1(A) = %2 significa A = %3 = %4</translation>
+    </message>
+    <message>
+        <source>A sum of logarithms is the logarithm of the product</source>
+        <translation>Una suma de logaritmos es el logaritmo del producto</translation>
+    </message>
+    <message>
+        <source>A difference of logarithms is the logarithm of the quotient</source>
+        <translation>Una diferencia de logaritmos es el logaritmo del cociente</translation>
+    </message>
+    <message>
+        <source>%1; multiplied out: %2</source>
+        <translation>%1; desarrollada: %2</translation>
+    </message>
+    <message>
+        <source>%1; cleared of the fraction: %2</source>
+        <translation>%1; quitando el denominador: %2</translation>
+    </message>
+    <message>
+        <source>Equal logarithms of one base have equal arguments</source>
+        <translation>Logaritmos iguales de la misma base tienen argumentos iguales</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, y %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TErrorDialog</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>History not exported: the disk is full; %1 is left as it was.</source>
+        <translation>Historial no exportado: el disco está lleno; %1 se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be written (%2).</source>
+        <translation>Historial no exportado: no se puede escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
+        <translation>Historial no exportado: %1 es un enlace simbólico, y Tarnello no escribe ningún archivo a través de un enlace. Elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a folder.</source>
+        <translation>Historial no exportado: %1 es una carpeta.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
+        <translation>Historial no exportado: %1 es una tubería, un socket o un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is already there.</source>
+        <translation>Historial no exportado: %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is damaged.</source>
+        <translation>Historial no exportado: %1 está dañado.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be read (%2).</source>
+        <translation>Historial no exportado: no se puede leer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>History not exported: the folder %1 is not there.</source>
+        <translation>Historial no exportado: la carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>History not exported: no answer has been kept yet.</source>
+        <translation>Historial no exportado: todavía no se ha guardado ninguna respuesta.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is not a history file.</source>
+        <translation>Historial no exportado: %1 no es un archivo de historial.</translation>
+    </message>
+    <message>
+        <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Historial no exportado: falta el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>Exporting the history…</source>
+        <translation>Exportando el historial…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Exportar historial</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
     </message>
 </context>
 <context>
     <name>TFHINTS</name>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
 </context>
 <context>
     <name>TFPROGRESS</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Success rate of each series</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de aciertos de cada serie</translation>
     </message>
     <message>
         <source>Accuracy per kind and per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión por tipo y por nivel</translation>
     </message>
     <message>
         <source>The figures of the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras de los gráficos</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas</translation>
     </message>
     <message>
         <source>Of</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TFREVIEW</name>
     <message>
         <source>Series review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de la serie</translation>
     </message>
     <message>
         <source>Equations of the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuaciones de la serie</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Diagnosis of the chosen equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de la ecuación elegida</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TFTARNELLO</name>
     <message>
         <source>Ovasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovasto</translation>
     </message>
     <message>
         <source>Logarithm Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuaciones logarítmicas</translation>
     </message>
     <message>
         <source>&amp;Number of equations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N.º de ecuaciones</translation>
     </message>
     <message>
         <source>Number of equations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ecuaciones</translation>
     </message>
     <message>
         <source>Equation number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la ecuación</translation>
     </message>
     <message>
         <source>Equation 0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación 0 / 0</translation>
     </message>
     <message>
         <source>Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación</translation>
     </message>
     <message>
         <source>Your solution to this equation ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tu solución de esta ecuación?</translation>
     </message>
     <message>
         <source> One solution:</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 solución:</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución</translation>
     </message>
     <message>
         <source> Two solutions:</source>
-        <translation type="unfinished"></translation>
+        <translation> 2 soluciones:</translation>
     </message>
     <message>
         <source>First of two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera de dos soluciones</translation>
     </message>
     <message>
         <source>Second of two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda de dos soluciones</translation>
     </message>
     <message>
         <source> No solution</source>
-        <translation type="unfinished"></translation>
+        <translation> Sin solución</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto</translation>
     </message>
     <message>
         <source>Results as reduced fractions!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Resultados como fracciones irreducibles!</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nivel</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultados</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elemental</translation>
     </message>
     <message>
         <source>&amp;Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sencillo</translation>
     </message>
     <message>
         <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intermedio</translation>
     </message>
     <message>
         <source>&amp;Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fracción</translation>
     </message>
     <message>
         <source>&amp;Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decimal</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>&amp;Review series</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revisar la serie</translation>
     </message>
     <message>
         <source>&amp;Worked solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución &amp;detallada</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progreso</translation>
     </message>
     <message>
         <source>&amp;Export history…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar historial…</translation>
     </message>
     <message>
         <source>&amp;Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar historial…</translation>
     </message>
     <message>
         <source>Practice &amp;weak spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Practicar &amp;puntos débiles</translation>
     </message>
     <message>
         <source>&amp;Keep history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar historial</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>
     <name>TFWORKED</name>
     <message>
         <source>Worked solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución detallada</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>THistory</name>
     <message>
-        <source>History not exported: %1 is already there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History not exported: there is no history to read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History not exported: %1 (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>History is not kept: %1 is damaged and cannot be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: %1 está dañado y no se puede apartar.</translation>
     </message>
     <message>
         <source>History is not kept: the folder %1 is a symbolic link, and the history is kept only in a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: la carpeta %1 es un enlace simbólico, y el historial solo se guarda en una carpeta propia.</translation>
     </message>
     <message>
         <source>History is not kept: the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: no se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>History is not kept: %1 is a symbolic link; the history is never written through one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: %1 es un enlace simbólico; el historial nunca se escribe a través de uno.</translation>
     </message>
     <message>
         <source>History is not kept: %1 cannot be written; it is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: no se puede escribir %1; no es un archivo.</translation>
     </message>
     <message>
         <source>History is not kept: %1 belongs to another program and is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: %1 pertenece a otro programa y se deja como está.</translation>
     </message>
     <message>
         <source>History: %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: %1 está dañado.</translation>
     </message>
     <message>
         <source>History is not kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: no se puede escribir %1.</translation>
     </message>
     <message>
         <source>History is not kept: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: falta el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>History is not kept: %1 was written by a newer Tarnello; it is read, never written.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no se guarda: %1 lo escribió un Tarnello más reciente; se lee, nunca se escribe.</translation>
     </message>
     <message>
         <source>History: the disk that holds %1 is full; this equation is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: el disco que contiene %1 está lleno; esta ecuación no se guarda.</translation>
     </message>
     <message>
         <source>History: another program is holding the file; what is answered now is kept as soon as it lets go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: otro programa tiene el archivo; lo que se responda ahora se guarda en cuanto lo suelte.</translation>
     </message>
     <message>
         <source>History: the disk is full; this equation is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: el disco está lleno; esta ecuación no se guarda.</translation>
     </message>
     <message>
         <source>History: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: no se pudo escribir %1 (%2).</translation>
     </message>
     <message>
         <source>History: the answers are removed, but another program reading the history keeps them on the disk until it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: las respuestas se han quitado, pero otro programa que lee el historial las mantiene en el disco hasta que se cierre.</translation>
     </message>
     <message>
         <source>History: the answers are removed, but %1 cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: las respuestas se han quitado, pero no se puede quitar %1.</translation>
+    </message>
+    <message>
+        <source>History is not kept: the disk that holds %1 is full.</source>
+        <translation>El historial no se guarda: el disco que contiene %1 está lleno.</translation>
     </message>
 </context>
 <context>
     <name>TfReview</name>
     <message>
         <source>not answered</source>
-        <translation type="unfinished"></translation>
+        <translation>sin responder</translation>
     </message>
     <message>
         <source>correct</source>
-        <translation type="unfinished"></translation>
+        <translation>correcta</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>incorrecta</translation>
     </message>
 </context>
 <context>
     <name>TfTarnello</name>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número entero válido</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Close Ovasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Ovasto</translation>
     </message>
     <message>
         <source>A series is in progress. Close the window and lose it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una serie en curso. ¿Cerrar la ventana y perderla?</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Results as numbers rounded to 3 decimals!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Resultados redondeados a 3 decimales!</translation>
     </message>
     <message>
         <source>About &quot;Tarnello&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de «Tarnello»</translation>
     </message>
     <message>
         <source>Ovasto: Logarithm equations.
@@ -1033,92 +1494,105 @@
 Version %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovasto: ecuaciones logarítmicas.
+
+Versión %1
+
+%2</translation>
     </message>
     <message>
         <source>Enter a number of equations from 1 upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un número de ecuaciones a partir de 1.</translation>
     </message>
     <message>
         <source>Equation %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación %1 / %2</translation>
     </message>
     <message>
         <source>Correct answers = %1; Success = %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas = %1; acierto = %2 %</translation>
     </message>
     <message>
         <source>Your answer is correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu respuesta es correcta!</translation>
     </message>
     <message>
         <source>False! Correct answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Incorrecto! Respuesta correcta: %1</translation>
     </message>
     <message>
         <source>Practice weak spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Practicar puntos débiles</translation>
     </message>
     <message>
         <source>There are no answers of this level in the history yet, so this series draws its equations as the level does.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial aún no tiene respuestas de este nivel, así que esta serie elige sus ecuaciones como lo hace el nivel.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>The history file was damaged. It has been moved aside as
 %1
 and a new history started; nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del historial estaba dañado. Se ha apartado como
+%1
+y se ha empezado un historial nuevo; no se ha borrado nada.</translation>
     </message>
     <message>
         <source>%1
 The series goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+La serie continúa.</translation>
     </message>
     <message>
         <source>Every answer is kept in a history on this computer, %1; Options, Keep history turns that off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada respuesta se guarda en un historial en este ordenador, %1; Opciones, Guardar historial lo desactiva.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar historial</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The history is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial está en %1.</translation>
     </message>
     <message>
         <source>Remove every answer and every series from the history? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar todas las respuestas y todas las series del historial? No se puede deshacer.</translation>
     </message>
     <message>
         <source>
 
 The damaged copies set aside beside it (%1) are removed too.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+También se quitan las copias dañadas apartadas a su lado (%1).</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar historial</translation>
     </message>
     <message>
         <source>Progress cannot be shown: its part of Tarnello, the plugin %1, is not installed (looked for in %2). Installing the package tarnello again brings it back; the drill goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar el progreso: su parte de Tarnello, el complemento %1, no está instalada (buscada en %2). Volver a instalar el paquete tarnello la recupera; la práctica sigue sin ella.</translation>
     </message>
     <message>
         <source>Progress cannot be shown: its plugin %1 cannot be loaded (%2). Qt Charts (Debian package libqt6charts6) may be missing; the drill goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar el progreso: su complemento %1 no se puede cargar (%2). Puede que falte Qt Charts (paquete de Debian libqt6charts6); la práctica sigue sin él.</translation>
+    </message>
+    <message>
+        <source>Equation %1 of %2: %3. %4</source>
+        <translation>Ecuación %1 de %2: %3. %4</translation>
     </message>
 </context>
 </TS>

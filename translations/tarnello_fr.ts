@@ -5,283 +5,342 @@
     <name>Diagnosis</name>
     <message>
         <source>1 decimal place</source>
-        <translation type="unfinished"></translation>
+        <translation>1 décimale</translation>
     </message>
     <message>
         <source>%1 decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décimales</translation>
     </message>
     <message>
         <source>results are asked for as reduced fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>les résultats sont demandés en fractions irréductibles</translation>
     </message>
     <message>
         <source>whole numbers are asked for without decimals or fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>les nombres entiers sont demandés sans virgule ni fraction</translation>
     </message>
     <message>
         <source>results are asked for as decimals rounded to 3 places, with &quot;%1&quot; as separator</source>
-        <translation type="unfinished"></translation>
+        <translation>les résultats sont demandés en nombres décimaux arrondis à 3 décimales, avec «&#x202f;%1&#x202f;» comme séparateur</translation>
     </message>
     <message>
         <source>results are asked for as decimals, with &quot;%1&quot; as separator</source>
-        <translation type="unfinished"></translation>
+        <translation>les résultats sont demandés en nombres décimaux, avec «&#x202f;%1&#x202f;» comme séparateur</translation>
     </message>
     <message>
         <source>a blank before it</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace devant</translation>
     </message>
     <message>
         <source>%1 blanks before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espaces devant</translation>
     </message>
     <message>
         <source>a blank after it</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace derrière</translation>
     </message>
     <message>
         <source>%1 blanks after it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espaces derrière</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 is right in value, but the box takes the value alone: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a la bonne valeur, mais la case ne prend que la valeur&#x202f;: %2.</translation>
     </message>
     <message>
         <source>the box takes the value alone</source>
-        <translation type="unfinished"></translation>
+        <translation>la case ne prend que la valeur</translation>
     </message>
     <message>
         <source>%1 is right, but %2 holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est juste, mais %2 contient %3.</translation>
     </message>
     <message>
         <source>the box takes the value without blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>la case prend la valeur sans espaces</translation>
     </message>
     <message>
         <source>%1 is not reduced: it is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas irréductible&#x202f;: c’est %2.</translation>
     </message>
     <message>
         <source>%1 is right in value, but results are asked for as reduced fractions: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a la bonne valeur, mais les résultats sont demandés en fractions irréductibles&#x202f;: %2.</translation>
     </message>
     <message>
         <source>%1 is written with &quot;%2&quot;, but the decimal separator here is &quot;%3&quot;: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est écrit avec «&#x202f;%2&#x202f;», mais le séparateur décimal est ici «&#x202f;%3&#x202f;»&#x202f;: %4.</translation>
     </message>
     <message>
         <source>%1 is right in value, but it is written %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a la bonne valeur, mais s’écrit %2.</translation>
     </message>
     <message>
         <source>%1 is right in value, but %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a la bonne valeur, mais %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>%1 is %2 cut off after %3, but results are asked for as reduced fractions: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2 tronqué après %3, mais les résultats sont demandés en fractions irréductibles&#x202f;: %4.</translation>
     </message>
     <message>
         <source>%1 is %2 rounded to %3, but results are asked for as reduced fractions: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2 arrondi à %3, mais les résultats sont demandés en fractions irréductibles&#x202f;: %4.</translation>
     </message>
     <message>
         <source>%1 is cut off after %2; written in full it is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est tronqué après %2&#x202f;; écrit en entier, c’est %3.</translation>
     </message>
     <message>
         <source>%1 is cut off after 3 decimal places instead of rounded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est tronqué après 3 décimales au lieu d’être arrondi&#x202f;: %2.</translation>
     </message>
     <message>
         <source>%1 is cut off after %2, where results are rounded to 3 places: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est tronqué après %2, alors que les résultats sont arrondis à 3 décimales&#x202f;: %3.</translation>
     </message>
     <message>
         <source>%1 is rounded to %2; the solution is exactly %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est arrondi à %2&#x202f;; la solution vaut exactement %3.</translation>
     </message>
     <message>
         <source>%1 is rounded to %2, where results are rounded to 3 places: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est arrondi à %2, alors que les résultats sont arrondis à 3 décimales&#x202f;: %3.</translation>
     </message>
     <message>
         <source>but there %1, so %2 are not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>mais on y a %1, donc %2 ne sont pas définis.</translation>
     </message>
     <message>
         <source>but there %1, so %2 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>mais on y a %1, donc %2 n’est pas défini.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre.</translation>
     </message>
     <message>
         <source>x = %1 is the root of the equation without logarithms, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 est la racine de l’équation sans logarithmes, %2</translation>
     </message>
     <message>
         <source>x = %1 solves %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 est solution de %2, %3</translation>
     </message>
     <message>
         <source>x = %1 rounds a root of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 arrondit une racine de %2, %3</translation>
     </message>
     <message>
         <source>x = %1 has the sign flipped: the solution is x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 a le signe inversé&#x202f;: la solution est x = %2.</translation>
     </message>
     <message>
         <source>x = %1 has the sign flipped: one of the solutions is x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 a le signe inversé&#x202f;: l’une des solutions est x = %2.</translation>
     </message>
     <message>
         <source>x = %1 is not a solution, and none of the usual slips leads to it; the worked solution shows each step.</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 n’est pas une solution, et aucune des erreurs habituelles n’y mène&#x202f;; le corrigé détaillé montre chaque étape.</translation>
     </message>
     <message>
         <source>There is no solution: x = %1 is the only candidate, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de solution&#x202f;: x = %1 est le seul candidat, %2</translation>
     </message>
     <message>
         <source>There is no solution: %1 gives x = %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de solution&#x202f;: %1 donne x = %2, %3</translation>
     </message>
     <message>
         <source>There is no solution: %1 gives x = %2 and x = %3, but %4 and %5, so neither lies inside the domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de solution&#x202f;: %1 donne x = %2 et x = %3, mais %4 et %5, donc aucune des deux n’appartient à l’ensemble de définition.</translation>
     </message>
     <message>
         <source>There are two solutions, x = %1 and x = %2: they round the roots of %3, and every argument is positive at each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a deux solutions, x = %1 et x = %2&#x202f;: ce sont les racines arrondies de %3, et chaque argument est positif en chacune.</translation>
     </message>
     <message>
         <source>There are two solutions, x = %1 and x = %2: both solve %3, and every argument is positive at each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a deux solutions, x = %1 et x = %2&#x202f;: toutes deux sont solutions de %3, et chaque argument est positif en chacune.</translation>
     </message>
     <message>
         <source>there %1 is positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>en ce point, %1 est positif.</translation>
     </message>
     <message>
         <source>there %1 are positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>en ce point, %1 sont positifs.</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a une solution, x = %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: it rounds the root of %2, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a une solution, x = %1&#x202f;: c’est la racine arrondie de %2, et %3</translation>
     </message>
     <message>
         <source>There is a solution, x = %1: it solves %2, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a une solution, x = %1&#x202f;: elle est solution de %2, et %3</translation>
     </message>
     <message>
         <source>the box</source>
-        <translation type="unfinished"></translation>
+        <translation>la case</translation>
     </message>
     <message>
         <source>the first box</source>
-        <translation type="unfinished"></translation>
+        <translation>la première case</translation>
     </message>
     <message>
         <source>the second box</source>
-        <translation type="unfinished"></translation>
+        <translation>la seconde case</translation>
     </message>
     <message>
         <source>This equation has no usable solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette équation n’a pas de solution utilisable.</translation>
     </message>
     <message>
         <source>No answer was chosen: one solution, two solutions or no solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse choisie&#x202f;: une solution, deux solutions ou aucune solution.</translation>
     </message>
     <message>
         <source>The answer box was left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case de réponse est restée vide.</translation>
     </message>
     <message>
         <source>Both answer boxes were left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux cases de réponse sont restées vides.</translation>
     </message>
     <message>
         <source>Right values, written in another form: %1, here %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes valeurs, écrites sous une autre forme&#x202f;: %1, ici %2.</translation>
     </message>
     <message>
         <source>Right value, written in another form: %1, here %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne valeur, écrite sous une autre forme&#x202f;: %1, ici %2.</translation>
     </message>
     <message>
         <source>The values are right, but two values in one box are written with a semicolon and a blank between them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs sont justes, mais deux valeurs dans une même case s’écrivent séparées par un point-virgule et un espace&#x202f;: %1.</translation>
     </message>
     <message>
         <source>two values in one box are written with &quot;; &quot; between them</source>
-        <translation type="unfinished"></translation>
+        <translation>deux valeurs dans une même case s’écrivent séparées par «&#x202f;;&#x202f;»</translation>
     </message>
     <message>
         <source>%1 is one solution; the other, %2, lies inside the domain too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une solution&#x202f;; l’autre, %2, appartient aussi à l’ensemble de définition.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 is the only solution, but two were claimed with one box left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la seule solution, mais deux ont été annoncées avec une case laissée vide.</translation>
     </message>
     <message>
         <source>%1 is the only solution, given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la seule solution, donnée deux fois.</translation>
     </message>
     <message>
         <source>%1 is given twice; the other solution, %2, lies inside the domain too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donnée deux fois&#x202f;; l’autre solution, %2, appartient aussi à l’ensemble de définition.</translation>
     </message>
     <message>
         <source>%1 is the only solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est la seule solution.</translation>
     </message>
     <message>
         <source>There are two solutions, %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a deux solutions, %1 et %2.</translation>
     </message>
     <message>
         <source>%1 is right, but the other value is not. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est juste, mais l’autre valeur ne l’est pas. %2</translation>
     </message>
     <message>
         <source>x = %1 solves %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 est solution de %2</translation>
     </message>
     <message>
         <source>x = %1 rounds a root of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 arrondit une racine de %2</translation>
     </message>
     <message>
         <source>%1, as if %2(A) = %3 meant A = %4. But %2(A) = %3 means A = %5 = %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, comme si %2(A) = %3 signifiait A = %4. Mais %2(A) = %3 signifie A = %5 = %6.</translation>
     </message>
     <message>
         <source>%1, as if %2(A) + %2(B) were %2(A + B). But a sum of logarithms is the logarithm of the product: %2(A) + %2(B) = %2(A·B).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, comme si %2(A) + %2(B) valait %2(A + B). Mais une somme de logarithmes est le logarithme du produit&#x202f;: %2(A) + %2(B) = %2(A·B).</translation>
     </message>
     <message>
         <source>%1, as if %2(A) - %2(B) were %2(A - B). But a difference of logarithms is the logarithm of the quotient: %2(A) - %2(B) = %2(A / B).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, comme si %2(A) - %2(B) valait %2(A - B). Mais une différence de logarithmes est le logarithme du quotient&#x202f;: %2(A) - %2(B) = %2(A / B).</translation>
+    </message>
+    <message>
+        <source>There is a solution, x = %1, and every argument is positive there.</source>
+        <translation>Il y a une solution, x = %1, et chaque argument y est positif.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 at x = %2</source>
+        <translation>%1 pour x = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Every argument is a positive number, so each logarithm is defined.</source>
+        <translation>Chaque argument est un nombre positif, donc chaque logarithme est défini.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1. Check which x satisfies both.</source>
+        <translation>Chaque argument doit être positif&#x202f;: %1. Cherchez quel x vérifie les deux.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1. Check which x satisfies them all.</source>
+        <translation>Chaque argument doit être positif&#x202f;: %1. Cherchez quel x les vérifie toutes.</translation>
+    </message>
+    <message>
+        <source>The argument must be positive: %1.</source>
+        <translation>L’argument doit être positif&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The argument must be positive: %1, that is %2.</source>
+        <translation>L’argument doit être positif&#x202f;: %1, soit %2.</translation>
+    </message>
+    <message>
+        <source>Each argument must be positive: %1, so %2.</source>
+        <translation>Chaque argument doit être positif&#x202f;: %1, donc %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. It has no usable solution: %2.</source>
+        <translation>Équation sans logarithmes&#x202f;: %1. Elle n’a pas de solution utilisable&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its root before the domain check: %2. No x makes every argument positive.</source>
+        <translation>Équation sans logarithmes&#x202f;: %1. Sa racine avant la vérification de l’ensemble de définition&#x202f;: %2. Aucun x ne rend tous les arguments positifs.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its root before the domain check: %2.</source>
+        <translation>Équation sans logarithmes&#x202f;: %1. Sa racine avant la vérification de l’ensemble de définition&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its roots before the domain check: %2. No x makes every argument positive.</source>
+        <translation>Équation sans logarithmes&#x202f;: %1. Ses racines avant la vérification de l’ensemble de définition&#x202f;: %2. Aucun x ne rend tous les arguments positifs.</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1. Its roots before the domain check: %2.</source>
+        <translation>Équation sans logarithmes&#x202f;: %1. Ses racines avant la vérification de l’ensemble de définition&#x202f;: %2.</translation>
     </message>
 </context>
 <context>
@@ -350,682 +409,1084 @@
         <source>Date:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tarnello worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet, seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logarithm = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three logarithms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sum or difference = number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation type="unfinished">pas de solution</translation>
+    </message>
+    <message>
+        <source>The equation has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct answer, well done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: expected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of equations, 1 to 2147483647; default 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results as decimals instead of reduced fractions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator, one character; default that of the regional settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line per equation: equation, tab, solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2 or 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en, de, es or fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello answer key · class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font &quot;%1&quot; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheets of a class, class seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 equations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimals with &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 (%2), %3, results as %4, seed %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnello worksheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Solution</name>
     <message>
         <source>no solution</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de solution</translation>
     </message>
     <message>
         <source>x = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1</translation>
     </message>
     <message>
         <source>x = %1 or x = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1 ou x = %2</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>is not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>est différent de</translation>
     </message>
     <message>
         <source>is less than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>est inférieur ou égal à</translation>
     </message>
     <message>
         <source>is greater than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>est supérieur ou égal à</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>égale</translation>
     </message>
     <message>
         <source>is less than</source>
-        <translation type="unfinished"></translation>
+        <translation>est inférieur à</translation>
     </message>
     <message>
         <source>is greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>est supérieur à</translation>
     </message>
     <message>
         <source>plus or minus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus ou moins</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>fois</translation>
     </message>
     <message>
         <source>the square root of</source>
-        <translation type="unfinished"></translation>
+        <translation>la racine carrée de</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>pour cent</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>un</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>huit</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>neuf</translation>
     </message>
     <message>
         <source>ten</source>
-        <translation type="unfinished"></translation>
+        <translation>dix</translation>
     </message>
     <message>
         <source>eleven</source>
-        <translation type="unfinished"></translation>
+        <translation>onze</translation>
     </message>
     <message>
         <source>twelve</source>
-        <translation type="unfinished"></translation>
+        <translation>douze</translation>
     </message>
     <message>
         <source>thirteen</source>
-        <translation type="unfinished"></translation>
+        <translation>treize</translation>
     </message>
     <message>
         <source>fourteen</source>
-        <translation type="unfinished"></translation>
+        <translation>quatorze</translation>
     </message>
     <message>
         <source>fifteen</source>
-        <translation type="unfinished"></translation>
+        <translation>quinze</translation>
     </message>
     <message>
         <source>sixteen</source>
-        <translation type="unfinished"></translation>
+        <translation>seize</translation>
     </message>
     <message>
         <source>seventeen</source>
-        <translation type="unfinished"></translation>
+        <translation>dix-sept</translation>
     </message>
     <message>
         <source>eighteen</source>
-        <translation type="unfinished"></translation>
+        <translation>dix-huit</translation>
     </message>
     <message>
         <source>nineteen</source>
-        <translation type="unfinished"></translation>
+        <translation>dix-neuf</translation>
     </message>
     <message>
         <source>twenty</source>
-        <translation type="unfinished"></translation>
+        <translation>vingt</translation>
     </message>
     <message>
         <source>one half</source>
-        <translation type="unfinished"></translation>
+        <translation>un demi</translation>
     </message>
     <message>
         <source>%1 halves</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demis</translation>
     </message>
     <message>
         <source>one third</source>
-        <translation type="unfinished"></translation>
+        <translation>un tiers</translation>
     </message>
     <message>
         <source>%1 thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiers</translation>
     </message>
     <message>
         <source>one quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>un quart</translation>
     </message>
     <message>
         <source>%1 quarters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quarts</translation>
     </message>
     <message>
         <source>one fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>un cinquième</translation>
     </message>
     <message>
         <source>%1 fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cinquièmes</translation>
     </message>
     <message>
         <source>one sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>un sixième</translation>
     </message>
     <message>
         <source>%1 sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sixièmes</translation>
     </message>
     <message>
         <source>one seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>un septième</translation>
     </message>
     <message>
         <source>%1 sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 septièmes</translation>
     </message>
     <message>
         <source>one eighth</source>
-        <translation type="unfinished"></translation>
+        <translation>un huitième</translation>
     </message>
     <message>
         <source>%1 eighths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 huitièmes</translation>
     </message>
     <message>
         <source>one ninth</source>
-        <translation type="unfinished"></translation>
+        <translation>un neuvième</translation>
     </message>
     <message>
         <source>%1 ninths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neuvièmes</translation>
     </message>
     <message>
         <source>one tenth</source>
-        <translation type="unfinished"></translation>
+        <translation>un dixième</translation>
     </message>
     <message>
         <source>%1 tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dixièmes</translation>
     </message>
     <message>
         <source>%1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1 comma %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 virgule %2</translation>
     </message>
     <message>
         <source>%1 point %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 point %2</translation>
     </message>
     <message>
         <source>open bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrez la parenthèse</translation>
     </message>
     <message>
         <source>close bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>fermez la parenthèse</translation>
     </message>
     <message>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>divisé par</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>log base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>logarithme de base %1</translation>
     </message>
     <message>
         <source>log base %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>logarithme de base %1 de %2</translation>
     </message>
     <message>
         <source>squared</source>
-        <translation type="unfinished"></translation>
+        <translation>au carré</translation>
     </message>
     <message>
         <source>cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>au cube</translation>
     </message>
     <message>
         <source>to the power %1</source>
-        <translation type="unfinished"></translation>
+        <translation>puissance %1</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 (written %2)</source>
+        <translation>%1 (soit %2)</translation>
+    </message>
+    <message>
+        <source>Root: %1</source>
+        <translation>Racine&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Roots: %1 and %2</source>
+        <translation>Racines&#x202f;: %1 et %2</translation>
+    </message>
+    <message>
+        <source>%1; kept</source>
+        <translation>%1&#x202f;; conservée</translation>
+    </message>
+    <message>
+        <source>%1 is zero there</source>
+        <translation>%1 y est nul</translation>
+    </message>
+    <message>
+        <source>%1 are zero there</source>
+        <translation>%1 y sont nuls</translation>
+    </message>
+    <message>
+        <source>%1 is negative there</source>
+        <translation>%1 y est négatif</translation>
+    </message>
+    <message>
+        <source>%1 are negative there</source>
+        <translation>%1 y sont négatifs</translation>
+    </message>
+    <message>
+        <source>%1; rejected, %2</source>
+        <translation>%1&#x202f;; rejetée, %2</translation>
+    </message>
+    <message>
+        <source>%1; rejected, %2; %3</source>
+        <translation>%1&#x202f;; rejetée, %2&#x202f;; %3</translation>
+    </message>
+    <message>
+        <source>Reduced equation: %1</source>
+        <translation>Équation sans logarithmes&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>It has no usable solution: %1</source>
+        <translation>Elle n’a pas de solution utilisable&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Solution: %1</source>
+        <translation>Conclusion&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>%1; times -1: %2</source>
+        <translation>%1&#x202f;; multipliée par -1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>%1; divided by %2: %3</source>
+        <translation>%1&#x202f;; divisée par %2&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>%1(A) = %2 means A = %3 = %4</source>
+        <translation>%1(A) = %2 signifie A = %3 = %4</translation>
+    </message>
+    <message>
+        <source>A sum of logarithms is the logarithm of the product</source>
+        <translation>Une somme de logarithmes est le logarithme du produit</translation>
+    </message>
+    <message>
+        <source>A difference of logarithms is the logarithm of the quotient</source>
+        <translation>Une différence de logarithmes est le logarithme du quotient</translation>
+    </message>
+    <message>
+        <source>%1; multiplied out: %2</source>
+        <translation>%1&#x202f;; développée&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>%1; cleared of the fraction: %2</source>
+        <translation>%1&#x202f;; en chassant le dénominateur&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Equal logarithms of one base have equal arguments</source>
+        <translation>Des logarithmes égaux de même base ont des arguments égaux</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, et %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#x202f;: %2</translation>
     </message>
 </context>
 <context>
     <name>TErrorDialog</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>History not exported: the disk is full; %1 is left as it was.</source>
+        <translation>Historique non exporté&#x202f;: le disque est plein&#x202f;; %1 reste tel quel.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be written (%2).</source>
+        <translation>Historique non exporté&#x202f;: %1 ne peut pas être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a symbolic link, and Tarnello writes no file through a link. Choose another name.</source>
+        <translation>Historique non exporté&#x202f;: %1 est un lien symbolique, et Tarnello n’écrit aucun fichier à travers un lien. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a folder.</source>
+        <translation>Historique non exporté&#x202f;: %1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is a pipe, a socket or a device, not a file.</source>
+        <translation>Historique non exporté&#x202f;: %1 est un tube, une socket ou un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is already there.</source>
+        <translation>Historique non exporté&#x202f;: %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is damaged.</source>
+        <translation>Historique non exporté&#x202f;: %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 cannot be read (%2).</source>
+        <translation>Historique non exporté&#x202f;: %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>History not exported: the folder %1 is not there.</source>
+        <translation>Historique non exporté&#x202f;: le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>History not exported: no answer has been kept yet.</source>
+        <translation>Historique non exporté&#x202f;: aucune réponse n’a encore été conservée.</translation>
+    </message>
+    <message>
+        <source>History not exported: %1 is not a history file.</source>
+        <translation>Historique non exporté&#x202f;: %1 n’est pas un fichier d’historique.</translation>
+    </message>
+    <message>
+        <source>History not exported: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Historique non exporté&#x202f;: le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>Exporting the history…</source>
+        <translation>Export de l’historique…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Exporter l’historique</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
     </message>
 </context>
 <context>
     <name>TFHINTS</name>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
 </context>
 <context>
     <name>TFPROGRESS</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>Success rate of each series</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de réussite de chaque série</translation>
     </message>
     <message>
         <source>Accuracy per kind and per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision par type et par niveau</translation>
     </message>
     <message>
         <source>The figures of the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiffres des graphiques</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Of</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TFREVIEW</name>
     <message>
         <source>Series review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revue de la série</translation>
     </message>
     <message>
         <source>Equations of the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Équations de la série</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Diagnosis of the chosen equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de l’équation choisie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TFTARNELLO</name>
     <message>
         <source>Ovasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovasto</translation>
     </message>
     <message>
         <source>Logarithm Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Équations logarithmiques</translation>
     </message>
     <message>
         <source>&amp;Number of equations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre d’équations</translation>
     </message>
     <message>
         <source>Number of equations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’équations</translation>
     </message>
     <message>
         <source>Equation number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de l’équation</translation>
     </message>
     <message>
         <source>Equation 0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation 0 / 0</translation>
     </message>
     <message>
         <source>Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation</translation>
     </message>
     <message>
         <source>Your solution to this equation ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre solution de l’équation&#x202f;?</translation>
     </message>
     <message>
         <source> One solution:</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 solution&#x202f;:</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source> Two solutions:</source>
-        <translation type="unfinished"></translation>
+        <translation> 2 solutions&#x202f;:</translation>
     </message>
     <message>
         <source>First of two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Première des deux solutions</translation>
     </message>
     <message>
         <source>Second of two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde des deux solutions</translation>
     </message>
     <message>
         <source> No solution</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucune solution</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Results as reduced fractions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats en fractions irréductibles&#x202f;!</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Élémentaire</translation>
     </message>
     <message>
         <source>&amp;Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple</translation>
     </message>
     <message>
         <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intermédiaire</translation>
     </message>
     <message>
         <source>&amp;Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fraction</translation>
     </message>
     <message>
         <source>&amp;Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décimal</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos</translation>
     </message>
     <message>
         <source>&amp;Review series</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revoir la série</translation>
     </message>
     <message>
         <source>&amp;Worked solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corrigé détaillé</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progrès</translation>
     </message>
     <message>
         <source>&amp;Export history…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter l’historique…</translation>
     </message>
     <message>
         <source>&amp;Clear history…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer l’historique…</translation>
     </message>
     <message>
         <source>Practice &amp;weak spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Travailler les &amp;points faibles</translation>
     </message>
     <message>
         <source>&amp;Keep history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder l’historique</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
 </context>
 <context>
     <name>TFWORKED</name>
     <message>
         <source>Worked solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé détaillé</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>THistory</name>
     <message>
-        <source>History not exported: %1 is already there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History not exported: there is no history to read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History not exported: %1 (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>History is not kept: %1 is damaged and cannot be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 est endommagé et ne peut pas être mis de côté.</translation>
     </message>
     <message>
         <source>History is not kept: the folder %1 is a symbolic link, and the history is kept only in a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: le dossier %1 est un lien symbolique, et l’historique n’est conservé que dans un dossier à lui.</translation>
     </message>
     <message>
         <source>History is not kept: the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>History is not kept: %1 is a symbolic link; the history is never written through one.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 est un lien symbolique&#x202f;; l’historique n’est jamais écrit à travers un lien.</translation>
     </message>
     <message>
         <source>History is not kept: %1 cannot be written; it is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 ne peut pas être écrit&#x202f;; ce n’est pas un fichier.</translation>
     </message>
     <message>
         <source>History is not kept: %1 belongs to another program and is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 appartient à un autre programme et reste tel quel.</translation>
     </message>
     <message>
         <source>History: %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique&#x202f;: %1 est endommagé.</translation>
     </message>
     <message>
         <source>History is not kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>History is not kept: the SQLite driver of Qt is missing (Debian package libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>History is not kept: %1 was written by a newer Tarnello; it is read, never written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique n’est pas conservé&#x202f;: %1 a été écrit par un Tarnello plus récent&#x202f;; il est lu, jamais écrit.</translation>
     </message>
     <message>
         <source>History: the disk that holds %1 is full; this equation is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique&#x202f;: le disque qui contient %1 est plein&#x202f;; cette équation n’est pas conservée.</translation>
     </message>
     <message>
         <source>History: another program is holding the file; what is answered now is kept as soon as it lets go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique&#x202f;: un autre programme tient le fichier&#x202f;; ce qui est répondu maintenant sera conservé dès qu’il le lâche.</translation>
     </message>
     <message>
         <source>History: the disk is full; this equation is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique&#x202f;: le disque est plein&#x202f;; cette équation n’est pas conservée.</translation>
     </message>
     <message>
         <source>History: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique&#x202f;: %1 n’a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>History: the answers are removed, but another program reading the history keeps them on the disk until it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique&#x202f;: les réponses sont supprimées, mais un autre programme qui lit l’historique les garde sur le disque jusqu’à sa fermeture.</translation>
     </message>
     <message>
         <source>History: the answers are removed, but %1 cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique&#x202f;: les réponses sont supprimées, mais %1 ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>History is not kept: the disk that holds %1 is full.</source>
+        <translation>L’historique n’est pas conservé&#x202f;: le disque qui contient %1 est plein.</translation>
     </message>
 </context>
 <context>
     <name>TfReview</name>
     <message>
         <source>not answered</source>
-        <translation type="unfinished"></translation>
+        <translation>sans réponse</translation>
     </message>
     <message>
         <source>correct</source>
-        <translation type="unfinished"></translation>
+        <translation>juste</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>fausse</translation>
     </message>
 </context>
 <context>
     <name>TfTarnello</name>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Close Ovasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer Ovasto</translation>
     </message>
     <message>
         <source>A series is in progress. Close the window and lose it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une série est en cours. Fermer la fenêtre et la perdre&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Results as numbers rounded to 3 decimals!</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats arrondis à 3 décimales&#x202f;!</translation>
     </message>
     <message>
         <source>About &quot;Tarnello&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de «&#x202f;Tarnello&#x202f;»</translation>
     </message>
     <message>
         <source>Ovasto: Logarithm equations.
@@ -1033,92 +1494,105 @@
 Version %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovasto&#x202f;: équations logarithmiques.
+
+Version %1
+
+%2</translation>
     </message>
     <message>
         <source>Enter a number of equations from 1 upwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre d’équations à partir de 1.</translation>
     </message>
     <message>
         <source>Equation %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation %1 / %2</translation>
     </message>
     <message>
         <source>Correct answers = %1; Success = %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes réponses = %1&#x202f;; réussite = %2&#x202f;%</translation>
     </message>
     <message>
         <source>Your answer is correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse est juste&#x202f;!</translation>
     </message>
     <message>
         <source>False! Correct answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux&#x202f;! Bonne réponse&#x202f;: %1</translation>
     </message>
     <message>
         <source>Practice weak spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Travailler les points faibles</translation>
     </message>
     <message>
         <source>There are no answers of this level in the history yet, so this series draws its equations as the level does.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique ne contient encore aucune réponse de ce niveau&#x202f;; cette série tire donc ses équations comme le niveau le fait.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>The history file was damaged. It has been moved aside as
 %1
 and a new history started; nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’historique était endommagé. Il a été mis de côté sous le nom
+%1
+et un nouvel historique a été commencé&#x202f;; rien n’a été supprimé.</translation>
     </message>
     <message>
         <source>%1
 The series goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+La série continue.</translation>
     </message>
     <message>
         <source>Every answer is kept in a history on this computer, %1; Options, Keep history turns that off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque réponse est conservée dans un historique sur cet ordinateur, %1&#x202f;; Options, Garder l’historique le désactive.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l’historique</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The history is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique est dans %1.</translation>
     </message>
     <message>
         <source>Remove every answer and every series from the history? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les réponses et toutes les séries de l’historique&#x202f;? C’est irréversible.</translation>
     </message>
     <message>
         <source>
 
 The damaged copies set aside beside it (%1) are removed too.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Les copies endommagées mises de côté à ses côtés (%1) sont supprimées aussi.</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>Progress cannot be shown: its part of Tarnello, the plugin %1, is not installed (looked for in %2). Installing the package tarnello again brings it back; the drill goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès ne peuvent pas être affichés&#x202f;: leur partie de Tarnello, le module %1, n’est pas installée (cherchée dans %2). Réinstaller le paquet tarnello la rétablit&#x202f;; l’entraînement continue sans elle.</translation>
     </message>
     <message>
         <source>Progress cannot be shown: its plugin %1 cannot be loaded (%2). Qt Charts (Debian package libqt6charts6) may be missing; the drill goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès ne peuvent pas être affichés&#x202f;: leur module %1 ne peut pas être chargé (%2). Qt Charts (paquet Debian libqt6charts6) manque peut-être&#x202f;; l’entraînement continue sans eux.</translation>
+    </message>
+    <message>
+        <source>Equation %1 of %2: %3. %4</source>
+        <translation>Équation %1 sur %2&#x202f;: %3. %4</translation>
     </message>
 </context>
 </TS>

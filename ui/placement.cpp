@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 QPoint PlaceInside(QPoint place, QSize outer, const QRect& area) {
     return {std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())),
@@ -32,23 +33,24 @@ QMargins FrameOf(const QWidget* window) {
             frame.bottom() - inner.bottom()};
 }
 
-// Fits the window again at the first expose after a show: only then has a window manager put
-// its frame around it.
-class TFitOnExpose : public QObject {
+class TOnExpose : public QObject {
 public:
-    TFitOnExpose(QWindow* handle, QWidget* window) : QObject(handle), fitted(window) {}
+    TOnExpose(QWindow* handle, QWidget* window, std::function<void()> run)
+        : QObject(handle), watched(window), action(std::move(run)) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Expose) {
-            if (fitted != nullptr && fitted->isVisible()) FitOnScreen(fitted);
+            if (watched != nullptr && watched->isVisible()) action();
             deleteLater();
+            object->removeEventFilter(this);
         }
-        return QObject::eventFilter(watched, event);
+        return QObject::eventFilter(object, event);
     }
 
 private:
-    QPointer<QWidget> fitted;
+    QPointer<QWidget> watched;
+    std::function<void()> action;
 };
 
 class TDialogsOnScreen : public QObject {
@@ -61,8 +63,7 @@ protected:
             auto* dialog = qobject_cast<QDialog*>(watched);
             if (dialog != nullptr && dialog->isWindow()) {
                 FitOnScreen(dialog);
-                QWindow* handle = dialog->windowHandle();
-                if (handle != nullptr) handle->installEventFilter(new TFitOnExpose(handle, dialog));
+                AfterFirstExpose(dialog, [dialog] { FitOnScreen(dialog); });
             }
         }
         return QObject::eventFilter(watched, event);
@@ -89,6 +90,15 @@ QMargins FrameOrParentsFrame(const QWidget* window) {
 }
 
 }  // namespace
+
+QMargins FrameMargins(const QWidget* window) { return FrameOrParentsFrame(window); }
+
+void AfterFirstExpose(QWidget* window, std::function<void()> action) {
+    QWindow* handle = window->windowHandle();
+    if (handle != nullptr) {
+        handle->installEventFilter(new TOnExpose(handle, window, std::move(action)));
+    }
+}
 
 QSize RoomOnScreen(const QWidget* window) {
     const QScreen* screen = ScreenOf(window);

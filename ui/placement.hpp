@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -25,6 +26,13 @@ void FitOnScreen(QWidget* window);
 // The room a window has for its client area on the screen of its parent (or its own): the
 // available area less its frame, taken to be as wide as its parent window's until it is known.
 [[nodiscard]] QSize RoomOnScreen(const QWidget* window);
+
+// The frame a window has around it, or its parent window's while its own is not known yet.
+[[nodiscard]] QMargins FrameMargins(const QWidget* window);
+
+// Runs the action once, at the first expose of the shown window: only then has a window manager
+// put its frame around it.
+void AfterFirstExpose(QWidget* window, std::function<void()> action);
 
 // Makes every dialog and message box of the program open inside the available area of its
 // screen, each time it is shown and once more when its frame is known; the practice window

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "accessibility.hpp"
 #include "brokentext.hpp"
 #include "colours.hpp"
 #include "keys.hpp"
@@ -207,6 +208,9 @@ constexpr const char* RestartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Restart"
 
 QString Caption(const char* caption) { return QCoreApplication::translate("TFTARNELLO", caption); }
 
+// The accessible name the form gives the one answer box.
+QString AnswerName() { return QCoreApplication::translate("TFTARNELLO", "Solution"); }
+
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 // The count of a series; text that is no integer is refused in the learner's language.
@@ -223,7 +227,10 @@ std::int32_t Count(const QString& text) {
 
 TfTarnello::TfTarnello(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFTARNELLO>()) {
+    InstallAccessibility();
     ui->setupUi(this);
+    SpeakInWords(ui->edEquation);
+    SpeakInWords(ui->edEval);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The bar draws its message on one line and cuts a long one off; this label shows the same
@@ -397,12 +404,27 @@ void TfTarnello::ShowDiagnosis(const QString& diagnosis) {
     const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
     QStringList lines = BrokenText(message.toStdString(), metrics, width);
     if (lines.size() > iDiagnosisLines) {
-        const QString rest = lines.mid(iDiagnosisLines - 1).join(QLatin1Char(' '));
-        lines.resize(iDiagnosisLines - 1);
-        lines << metrics.elidedText(rest, Qt::ElideRight, width);
+        // The first sentence says what went wrong: whole where it fits, what follows after it.
+        const qsizetype end = message.indexOf(QLatin1String(". "));
+        QStringList shown = end < 0
+                                ? QStringList()
+                                : BrokenText(message.left(end + 1).toStdString(), metrics, width);
+        QStringList after;
+        if (shown.isEmpty() || shown.size() > iDiagnosisLines) {
+            shown.clear();
+            after = lines;
+        } else {
+            after = BrokenText(message.mid(end + 2).toStdString(), metrics, width);
+        }
+        while (shown.size() < iDiagnosisLines - 1 && after.size() > 1) shown << after.takeFirst();
+        if (shown.size() < iDiagnosisLines)
+            shown << metrics.elidedText(after.join(QLatin1Char(' ')), Qt::ElideRight, width);
+        lines = shown;
     }
     laDiagnosis->setText(lines.join(QLatin1Char('\n')));
     laDiagnosis->setToolTip(message);
+    NameSpoken(laDiagnosis, message.isEmpty() ? QStringList() : QStringList{message},
+               QStringLiteral("Diagnosis"));
 }
 
 // Closing drops a series under way, so the learner is asked first, Cancel being the default;
@@ -507,6 +529,7 @@ void TfTarnello::btStartClick(QObject*) {
         iQuestion = 0;
         iCorrect = 0;
         ui->btStart->setText(Caption(NextCaption));
+        ui->btStart->setAccessibleDescription({});
         series.Begin();
         ui->mFileReview->setEnabled(false);
         BeginHistory();
@@ -515,12 +538,17 @@ void TfTarnello::btStartClick(QObject*) {
     ui->mHelpHint->setEnabled(false);
     ui->sbStatus->clearMessage();
     fHints->hide();
+    // A screen reader says the focus only when it moves, and takes the text events of a box
+    // that has the focus by then for a move it need not say: on a new equation the focus comes
+    // to the answer box before the boxes are cleared.
+    if (iQuestion < iQuestions) ui->edAnswer1->setFocus();
 
     // Clearing a box reaches its change handler, which selects a radio button: deselect after.
     ui->edAnswer1->clear();
     ui->edAnswer21->clear();
     ui->edAnswer22->clear();
     ui->edEval->clear();
+    ui->edEval->setAccessibleDescription({});
     SetDefaultTextColour(ui->edEval);
     ui->rbSolOne->setChecked(false);
     ui->rbSolTwo->setChecked(false);
@@ -539,6 +567,11 @@ void TfTarnello::btStartClick(QObject*) {
         ui->edEquation->setText(Text(sEquation));
         ui->btSolve->setEnabled(true);
         ui->mHelpHint->setEnabled(true);
+        // A screen reader says the equation as the focus arrives in the answer box.
+        ui->edAnswer1->setAccessibleName(tr("Equation %1 of %2: %3. %4")
+                                             .arg(iQuestion)
+                                             .arg(iQuestions)
+                                             .arg(SpokenText(Text(sEquation)), AnswerName()));
         ui->edAnswer1->setFocus();
     } else {
         ShowEvaluation();
@@ -553,12 +586,21 @@ void TfTarnello::ShowEvaluation() {
     ui->edEval->setText(tr("Correct answers = %1; Success = %2%").arg(iCorrect).arg(rate));
     ui->edQuestion->setText(QCoreApplication::translate("TFTARNELLO", "Equation 0 / 0"));
     ui->edEquation->clear();
+    ui->edAnswer1->setAccessibleName(AnswerName());
     ui->btStart->setText(Caption(RestartCaption));
     // An equation passed over with Next is not scored once the score is out.
     ui->btSolve->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
     ui->mFileReview->setEnabled(true);
     history.End(iCorrect, KeepHistory());
+    // The score is heard as the focus comes to it. Where Return on the verdict brought it, the
+    // focus is there already and would not move: it goes to Restart, which says the score.
+    if (ui->edEval->hasFocus()) {
+        ui->btStart->setAccessibleDescription(SpokenText(ui->edEval->text()));
+        ui->btStart->setFocus();
+    } else {
+        ui->edEval->setFocus();
+    }
 }
 
 void TfTarnello::btSolveClick(QObject*) {
@@ -582,6 +624,8 @@ void TfTarnello::btSolveClick(QObject*) {
                          : std::optional<QString>(QString::fromUtf8(MistakeName(diagnosis.kind))),
                      series.Entries().back().hints, KeepHistory());
     if (!diagnosis.message.empty()) ui->sbStatus->showMessage(Translated(diagnosis.message));
+    // Said after the verdict, as the focus comes to it below.
+    ui->edEval->setAccessibleDescription(SpokenText(Translated(diagnosis.message)));
     if (correct) {
         SetTextColour(ui->edEval, clLime);
         ui->edEval->setText(tr("Your answer is correct!"));
@@ -610,16 +654,32 @@ void TfTarnello::mFileReviewClick(QObject*) {
 
 void TfTarnello::mHelpWorkedClick(QObject*) {
     const TDiagnosis diagnosis = Diagnose(taAnswer, eqShown, sWritten);
-    TfWorked dialog(Translated(diagnosis.message).toStdString(), WorkedSolution(eqShown, sWritten),
+    std::vector<std::string> steps;
+    for (const TMessage& step : WorkedSteps(eqShown, sWritten)) {
+        steps.push_back(Translated(step).toStdString());
+    }
+    TfWorked dialog(Translated(diagnosis.message).toStdString(), steps,
                     Translated(diagnosis.note).toStdString(), this);
     dialog.exec();
 }
 
 // Each press adds the next hint; once all are out it only brings the panel back.
 void TfTarnello::mHelpHintClick(QObject*) {
-    const std::array<std::string, 3> hints = Hints(eqShown);
+    const std::array<TMessage, 3> hints = HintMessages(eqShown);
     const int taken = series.Hinted(static_cast<int>(hints.size()));
-    fHints->ShowHints({hints.begin(), hints.begin() + taken});
+    std::vector<std::string> shown;
+    shown.reserve(static_cast<std::size_t>(taken));
+    for (int i = 0; i < taken; ++i) {
+        shown.push_back(Translated(hints[static_cast<std::size_t>(i)]).toStdString());
+    }
+    TKeepClear keep;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{
+             ui->rbSolOne, ui->rbSolTwo, ui->edSolNone, ui->edAnswer1, ui->edAnswer21,
+             ui->edAnswer22, ui->edEval, ui->btStart, ui->btSolve, ui->sbStatus}) {
+        keep.always |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    keep.rather = QRect(ui->edEquation->mapToGlobal(QPoint(0, 0)), ui->edEquation->size());
+    fHints->ShowHints(shown, keep);
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "terrordialog.hpp"
+#include "texportrun.hpp"
 #include "tftarnello.hpp"
 #include "tprogressplugin.hpp"
 #include "ui_tftarnello.h"
@@ -138,9 +139,17 @@ void TfTarnello::mFileExportClick(QObject*) {
         this, tr("Export history"), QDir::home().filePath(QStringLiteral("tarnello-history.csv")),
         tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    if (history.History().Export(path, QFileInfo::exists(path))) {
-        QMessageBox::information(this, tr("Export history"),
-                                 tr("The history is in %1.").arg(QDir::toNativeSeparators(path)));
+    const TExportResult result =
+        RunExport(this, history.History().FilePath(), path, QFileInfo::exists(path));
+    const QString written = tr("The history is in %1.").arg(QDir::toNativeSeparators(path));
+    if (result.outcome == TExportOutcome::Written && result.problem.isEmpty()) {
+        QMessageBox::information(this, tr("Export history"), written);
+    } else if (result.outcome == TExportOutcome::Written) {
+        QMessageBox::warning(this, tr("Export history"),
+                             result.problem + QStringLiteral("\n\n") + written);
+    } else if (result.outcome == TExportOutcome::Failed) {
+        // About the export alone: the series, if one is under way, was never touched.
+        QMessageBox::warning(this, tr("Export history"), result.problem);
     }
     TellHistory();
 }

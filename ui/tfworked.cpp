@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "accessibility.hpp"
 #include "brokentext.hpp"
 #include "placement.hpp"
 #include "ui_tfworked.h"
@@ -25,8 +26,10 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
     const int widest = RoomOnScreen(this).width() * 9 / 10 - 40;
     const QFontMetrics metrics = ui->laSteps->fontMetrics();
     QStringList lines;
+    QStringList whole;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const QString number = i == 0 ? QString() : QStringLiteral("%1. ").arg(i);
+        whole << number + QString::fromStdString(steps[i]);
         const QString hanging(number.size() + 1, u' ');
         const QStringList broken =
             BrokenText(steps[i], metrics, widest - metrics.horizontalAdvance(hanging));
@@ -34,6 +37,7 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
             lines << (k == 0 ? number : i == 0 ? QString() : hanging) + broken[k];
     }
     ui->laSteps->setText(lines.join(QLatin1Char('\n')));
+    NameSpoken(ui->laSteps, whole, QStringLiteral("Steps"));
 
     // The sentences around the steps take their width, or a readable one beside short steps,
     // and break between expressions.
@@ -44,6 +48,11 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
     ui->laDiagnosis->setVisible(!diagnosis.empty());
     ui->laNote->setText(BrokenText(note, ui->laNote->fontMetrics(), width).join(QLatin1Char('\n')));
     ui->laNote->setVisible(!note.empty());
+    NameSpoken(ui->laDiagnosis,
+               diagnosis.empty() ? QStringList() : QStringList{QString::fromStdString(diagnosis)},
+               QStringLiteral("Diagnosis"));
+    NameSpoken(ui->laNote, note.empty() ? QStringList() : QStringList{QString::fromStdString(note)},
+               {});
     ui->btClose->setFocus();
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "texport.hpp"
+
 TWindowHistory::TWindowHistory(QString folder) : history(std::move(folder)) {}
 
 THistory& TWindowHistory::History() {
@@ -37,7 +39,8 @@ void TWindowHistory::Shown(std::int32_t kind, const std::string& equation,
 void TWindowHistory::Answered(const std::string& answer, bool correct,
                               std::optional<QString> mistake, int hints, bool keep) {
     if (!shown) return;
-    shown->answer = QString::fromStdString(answer);
+    // A line break, tab or direction control pasted into an answer box is kept as its code.
+    shown->answer = VisibleControls(QString::fromStdString(answer));
     shown->correct = correct;
     shown->mistake = std::move(mistake);
     shown->hints = hints;

@@ -1,13 +1,19 @@
 // The history on the learner's path, with none and with 100,000 stored answers: Solve in the
 // real window, which stores its verdict before it shows it (target: within one frame, 16 ms);
-// storing alone; and the progress window opened and drawn (target: well under a second).
+// storing alone; and the progress window opened and drawn (target: well under a second). Solve
+// also while a second program holds the file's write lock: the verdict then waits in a queue
+// rather than hold the window (target: under 100 ms).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <map>
 #include <memory>
 
@@ -32,7 +38,7 @@ QString Folder(int answers) {
     return dir->path();
 }
 
-void Solve(benchmark::State& state) {
+void SolveIn(benchmark::State& state, bool held) {
     qputenv("XDG_DATA_HOME", Folder(static_cast<int>(state.range(0))).toLocal8Bit());
     auto window = std::make_unique<TfTarnello>();
     fTarnello = window.get();
@@ -44,6 +50,26 @@ void Solve(benchmark::State& state) {
     auto* btSolve = window->findChild<QPushButton*>(QStringLiteral("btSolve"));
     edQuestions->setText(QStringLiteral("1000000000"));
     tarnello_u1::SeedRandom(2026);
+    QProcess other;
+    QTimer dismiss;
+    if (held) {
+        btStart->click();
+        btSolve->click();
+        other.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")),
+                    {THistory().FilePath()});
+        other.write(".timeout 5000\nBEGIN IMMEDIATE;\nSELECT 'held';\n");
+        if (!other.waitForReadyRead(5000)) {
+            state.SkipWithError("sqlite3 could not hold the file");
+            return;
+        }
+        // The one message that the file is held is closed as it opens.
+        QObject::connect(&dismiss, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->done(QMessageBox::Ok);
+            }
+        });
+        dismiss.start(0);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         btStart->click();
@@ -55,10 +81,18 @@ void Solve(benchmark::State& state) {
         window->repaint();
         QApplication::processEvents();
     }
+    if (held) {
+        other.write("COMMIT;\n.quit\n");
+        other.waitForFinished(5000);
+    }
+    window.reset();
     THistory history;
     state.counters["stored"] = history.Open() ? static_cast<double>(history.AnswerCount()) : -1;
     fTarnello = nullptr;
 }
+
+void Solve(benchmark::State& state) { SolveIn(state, false); }
+void SolveWhileHeld(benchmark::State& state) { SolveIn(state, true); }
 
 void Store(benchmark::State& state) {
     THistory history(Folder(static_cast<int>(state.range(0))) + QStringLiteral("/tarnello"));
@@ -96,6 +130,7 @@ void Progress(benchmark::State& state) {
 }
 
 BENCHMARK(Solve)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(SolveWhileHeld)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(Store)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(Progress)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1);
 

@@ -1,17 +1,23 @@
 // Over seeded equations in both formats: each kind of mistake made on purpose is named as that
 // kind (or as another kind that is just as true of the same value), and random wrong answers
-// never get a diagnosis that calls them right or claims what is not true of them. What is true
-// is worked out here on its own, from the equation's terms, with exact rationals and doubles.
-// TARNELLO_PROPERTY_EQUATIONS / 25 sets how many equations.
+// never get a diagnosis that calls them right or claims what is not true of them. The answers
+// are typed as learners type them: with blanks around a value, an "x =" before it, decimals cut
+// off or rounded to any number of places, zeros the check does not forgive, two values joined
+// otherwise than by "; ", a box of blanks. What is true is worked out here on its own, from the
+// equation's terms and the values this test wrote, with exact rationals and doubles; each claim
+// the diagnosis makes of a value is held against it. TARNELLO_PROPERTY_EQUATIONS / 25 sets how
+// many equations (1,000,000 by default: 40,000 equations, about 800,000 wrong answers).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -183,20 +189,45 @@ bool InDomain(const TEquation& e, Q x) {
 
 // A typed value, known exactly because the test wrote it.
 struct Typed {
-    std::string text;
+    std::string text;  // the value alone, as the diagnosis quotes it
     Q value;
     bool decimal = false;
+    int places = 0;         // of a decimal, as written
+    std::string raw = {};   // as typed into the box, where that differs from text
+    bool fraction = false;  // written p/q
 };
 
 bool Near(Q x, double y, double tolerance) { return std::fabs(AsDouble(x) - y) <= tolerance; }
 
 // What is true of one value.
+// x to k places, cut off towards zero, or rounded half away from zero.
+Q Cut(Q x, int k) {
+    const Int128 scale = Power(10, k);
+    const Int128 magnitude = (x.num < 0 ? -x.num : x.num) * scale / x.den;
+    return Reduced(x.num < 0 ? -magnitude : magnitude, scale);
+}
+
+Q Round(Q x, int k) {
+    const Int128 scale = Power(10, k);
+    const Int128 magnitude = (2 * (x.num < 0 ? -x.num : x.num) * scale + x.den) / (2 * x.den);
+    return Reduced(x.num < 0 ? -magnitude : magnitude, scale);
+}
+
 bool SolvesSlip(const Poly& p, const Typed& v) {
     if (p[0] == 0 && p[1] == 0) return false;
     if (Evaluate(p, v.value) == 0) return true;
     if (!v.decimal) return false;
+    // A rational root rounds to the value exactly, ties away from zero; an irrational one is
+    // never on the edge.
+    const std::vector<Q> rational = RationalRoots(p);
+    if (!rational.empty() || (p[0] == 0 && p[1] != 0)) {
+        for (const Q root : rational) {
+            if (Round(root, 3) == v.value) return true;
+        }
+        return false;
+    }
     for (const double root : RealRoots(p)) {
-        if (Near(v.value, root, 0.0005 + 1e-9)) return true;
+        if (Near(v.value, root, 0.0005)) return true;
     }
     return false;
 }
@@ -216,13 +247,68 @@ struct Truth {
     }
     [[nodiscard]] bool IsFlipped(const Typed& v) const {
         for (const Q r : kept) {
-            if (r.num != 0 && Near(v.value, -AsDouble(r), 0.0005 + 1e-9)) return true;
+            const Q flipped{-r.num, r.den};
+            if (r.num != 0 && (v.value == flipped || (v.decimal && v.value == Round(flipped, 3))))
+                return true;
         }
         return false;
     }
     [[nodiscard]] bool NearKept(const Typed& v) const {
         for (const Q r : kept) {
             if (Near(v.value, AsDouble(r), 0.1 + 1e-9)) return true;
+        }
+        return false;
+    }
+    [[nodiscard]] bool AnySlip(const Typed& v) const {
+        for (const auto& slip : SlipReductions(e)) {
+            if (SolvesSlip(slip.second, v)) return true;
+        }
+        return false;
+    }
+    // Exactly a root of the equation without logarithms or of a slip's equation.
+    [[nodiscard]] bool SolvesExactly(const Typed& v) const {
+        if (Evaluate(RightReduction(e), v.value) == 0) return true;
+        for (const auto& slip : SlipReductions(e)) {
+            const Poly& p = slip.second;
+            if ((p[0] != 0 || p[1] != 0) && Evaluate(p, v.value) == 0) return true;
+        }
+        return false;
+    }
+    [[nodiscard]] bool RoundsARoot(const Typed& v) const {
+        if (!v.decimal) return false;
+        for (const Q c : candidates) {
+            if (Near(v.value, AsDouble(c), 0.0005 + 1e-9)) return true;
+        }
+        return AnySlip(v);
+    }
+    [[nodiscard]] bool CutTo(const Typed& v, int k) const {
+        for (const Q r : kept) {
+            if (Cut(r, k) == v.value && !(Round(r, k) == v.value)) return true;
+        }
+        return false;
+    }
+    [[nodiscard]] bool RoundedTo(const Typed& v, int k) const {
+        for (const Q r : kept) {
+            if (Round(r, k) == v.value) return true;
+        }
+        return false;
+    }
+    [[nodiscard]] bool CutOrRounded(const Typed& v) const {
+        for (int k = 1; k <= 6; ++k) {
+            if (CutTo(v, k) || RoundedTo(v, k)) return true;
+        }
+        return false;
+    }
+    // A kept root, or where results are decimals, the text written for one.
+    [[nodiscard]] bool RightValue(const Typed& v, bool decimalFormat) const {
+        for (const Q r : kept) {
+            if (v.value == r || (decimalFormat && v.value == Round(r, 3))) return true;
+        }
+        return false;
+    }
+    [[nodiscard]] bool AnyRounded() const {
+        for (const Q r : kept) {
+            if (!(Round(r, 3) == r)) return true;
         }
         return false;
     }
@@ -294,12 +380,37 @@ std::string Text(Q x) {
 Typed Written(Q x, bool decimalFormat) {
     const std::string text = Text(x);
     const auto read = numbertext::ParseNumberText(text, ResultFormat().DecimalSeparator());
-    return {text, read ? Q{read->num, read->den} : x, decimalFormat && x.num % x.den != 0};
+    Typed typed{text, read ? Q{read->num, read->den} : x, decimalFormat && x.num % x.den != 0};
+    typed.places = read ? read->places : 0;
+    typed.fraction = text.find('/') != std::string::npos;
+    return typed;
+}
+
+// The same value typed otherwise: blanks around it or an "x =" before it.
+Typed Decorated(Typed typed, const std::string& before, const std::string& after) {
+    typed.raw = before + typed.text + after;
+    return typed;
+}
+
+// "3 decimal places", as the diagnosis counts them.
+std::string PlacesText(int k) {
+    return std::to_string(k) + (k == 1 ? " decimal place" : " decimal places");
+}
+
+// Whether the text says rest of the value as quoted: the quote standing alone, not the end of a
+// longer number.
+bool SaysOf(const std::string& text, const std::string& quote, const std::string& rest) {
+    const std::string piece = quote + rest;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        if (at == 0 || text[at - 1] == ' ') return true;
+    }
+    return false;
 }
 
 std::string Joined(const std::vector<Typed>& values) {
     std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) text += (i == 0 ? "" : "; ") + values[i].text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += (i == 0 ? "" : "; ") + (values[i].raw.empty() ? values[i].text : values[i].raw);
     return text;
 }
 
@@ -319,6 +430,11 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
     TResultFormatScope format(false);
     std::map<TMistake, Tally> tallies;
     std::mt19937 pick(7);
+    std::int64_t answers = 0;
+    std::int64_t wrongAnswers = 0;
+    const std::regex decimalsWord("[0-9] decimals");
+    // "x = 8: it solves x = 8", "x = 0 gives x = 0": the value given as what it solves.
+    const std::regex tautology("(^|: |, |\\. )x = ([^ ,:]+):? (it )?(solves|gives) x = \\2[,.: ]");
     std::int64_t checked = 0;
     for (std::uint32_t seed = 1; checked < total; ++seed) {
         format.SetDecimal(seed % 2 == 0);
@@ -344,19 +460,67 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
                 const std::string where = drawn.Equation + " (" + drawn.Solution + "), answer \"" +
                                           answer + "\": " + std::string(MistakeName(d.kind)) +
                                           ": " + text;
-                if (AnswerIsCorrect(answer, drawn.Solution)) {
+                ++answers;
+                // One box, as Solve normalises it for the verdict.
+                if (AnswerIsCorrect(NormaliseValues(answer), drawn.Solution)) {
                     ASSERT_EQ(d.kind, TMistake::None) << where;
                     ASSERT_TRUE(text.empty()) << where;
                     return;
                 }
+                ++wrongAnswers;
                 ASSERT_NE(d.kind, TMistake::None) << where;
                 ASSERT_FALSE(text.empty()) << where;
                 ASSERT_TRUE(truth.Holds(d.kind, answer, values)) << where;
+
+                // Wordings a learner should never meet.
+                const auto says = [&](std::string_view piece) {
+                    return text.find(piece) != std::string::npos;
+                };
+                ASSERT_FALSE(says("x = x =")) << where;
+                ASSERT_FALSE(says("is right, the other")) << where;
+                ASSERT_FALSE(std::regex_search(text, decimalsWord)) << where;
+                ASSERT_FALSE(std::regex_search(text, tautology)) << where;
+                if (says("rounded to 3 places")) {
+                    ASSERT_TRUE(truth.AnyRounded()) << where;
+                }
+
+                // Each claim made of a value is true of it.
                 for (const Typed& v : values) {
-                    if (text.find("x = " + v.text + " is not a solution") == std::string::npos) {
-                        continue;
+                    const std::string x = "x = " + v.text;
+                    if (SaysOf(text, x, " is not a solution, and none of the usual slips")) {
+                        ASSERT_FALSE(truth.AnySlip(v)) << where;
+                        ASSERT_FALSE(truth.IsRejected(v)) << where;
+                        ASSERT_FALSE(truth.IsFlipped(v)) << where;
+                        ASSERT_FALSE(v.decimal && truth.CutOrRounded(v)) << where;
+                        ASSERT_FALSE(truth.RightValue(v, decimal)) << where;
                     }
-                    for (const Q r : truth.kept) ASSERT_FALSE(v.value == r) << where;
+                    if (SaysOf(text, x, " solves ")) {
+                        ASSERT_TRUE(truth.SolvesExactly(v)) << where;
+                    }
+                    if (SaysOf(text, x, " rounds a root of ")) {
+                        ASSERT_TRUE(truth.RoundsARoot(v)) << where;
+                    }
+                    if (SaysOf(text, x, " has the sign flipped")) {
+                        ASSERT_TRUE(truth.IsFlipped(v)) << where;
+                    }
+                    for (int k = 1; k <= 6; ++k) {
+                        if (SaysOf(text, v.text, " is cut off after " + PlacesText(k))) {
+                            ASSERT_TRUE(truth.CutTo(v, k)) << where;
+                        }
+                        if (SaysOf(text, v.text, " is rounded to " + PlacesText(k))) {
+                            ASSERT_TRUE(truth.RoundedTo(v, k)) << where;
+                        }
+                    }
+                    if (SaysOf(text, v.text, " is right")) {
+                        ASSERT_TRUE(truth.RightValue(v, decimal)) << where;
+                    }
+                    if (SaysOf(text, v.text, " is not reduced")) {
+                        ASSERT_TRUE(v.fraction && truth.RightValue(v, false)) << where;
+                        ASSERT_NE(v.text, Text(v.value)) << where;
+                    }
+                    if (SaysOf(text, v.text, " is right, but the box holds")) {
+                        ASSERT_TRUE(v.raw.starts_with(" ") || v.raw.ends_with(" ")) << where;
+                    }
                 }
                 if (intended) {
                     Tally& tally = tallies[*intended];
@@ -405,9 +569,10 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
             if (truth.kept.size() == 1 && truth.kept[0].den != 1) {
                 const Q r = truth.kept[0];
                 if (!decimal) {
-                    const Typed unreduced{std::to_string(static_cast<long long>(2 * r.num)) + "/" +
-                                              std::to_string(static_cast<long long>(2 * r.den)),
-                                          r, false};
+                    Typed unreduced{std::to_string(static_cast<long long>(2 * r.num)) + "/" +
+                                        std::to_string(static_cast<long long>(2 * r.den)),
+                                    r, false};
+                    unreduced.fraction = true;
                     check(unreduced.text, {unreduced}, TMistake::NotReduced);
                     format.SetDecimal(true);
                     const Typed asDecimal = Written(r, true);
@@ -445,6 +610,56 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
                 }
             }
 
+            // The right values typed as learners type them.
+            if (truth.kept.size() == 1) {
+                const Typed& w = written[0];
+                for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
+                         {" ", ""}, {"", "  "}, {" ", " "}, {"x = ", ""}, {"x=", ""}}) {
+                    const Typed v = Decorated(w, before, after);
+                    check(v.raw, {v}, TMistake::OtherForm);
+                }
+                check(w.text + ";   ", {w}, TMistake::Extra);
+                if (decimal && w.decimal) {
+                    Typed zeros = w;
+                    zeros.text += "0000";
+                    zeros.places += 4;
+                    check(zeros.text, {zeros}, TMistake::OtherForm);
+                    const Q r = truth.kept[0];
+                    for (int k = 1; k <= 4; ++k) {
+                        // Written to k places as typed, the zeros at the end kept.
+                        for (const bool round : {false, true}) {
+                            const Q q = round ? Round(r, k) : Cut(r, k);
+                            if (q == Round(r, 3) || (round && k > 3 && Round(r, 3) == r)) continue;
+                            if (!round && q == Round(r, k)) continue;
+                            const Int128 scale = Power(10, k);
+                            const Int128 magnitude = (q.num < 0 ? -q.num : q.num) * scale / q.den;
+                            std::string digits =
+                                std::to_string(static_cast<long long>(magnitude % scale));
+                            while (digits.size() < static_cast<std::size_t>(k))
+                                digits.insert(0, "0");
+                            const std::string shown =
+                                (q.num < 0 ? "-" : "") +
+                                std::to_string(static_cast<long long>(magnitude / scale)) +
+                                separator + digits;
+                            Typed t{shown, q, true, k};
+                            check(shown, {t},
+                                  !round  ? TMistake::Truncated
+                                  : k < 3 ? TMistake::FewerPlaces
+                                          : TMistake::MorePlaces);
+                        }
+                    }
+                }
+            }
+            if (truth.kept.size() == 2) {
+                for (const std::string joint : {";", " or ", ", ", " and "}) {
+                    check(written[0].text + joint + written[1].text, {written[0], written[1]},
+                          TMistake::OtherForm);
+                }
+                const Typed blank = Decorated(written[1], " ", "");
+                check(written[0].text + "; " + blank.raw, {written[0], blank}, TMistake::OtherForm);
+                check(written[0].text + ";  ", {written[0]}, TMistake::Missing);
+            }
+
             // At random: integers, fractions and decimals, one or two, or the two fixed words.
             for (int k = 0; k < 6; ++k) {
                 // Near the values that matter: roots before and after the domain check and
@@ -465,8 +680,10 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
                     if (shape == 0) return Typed{std::to_string(whole), {whole, 1}, false};
                     if (shape == 1) {
                         const auto den = static_cast<long long>(pick() % 11) + 2;
-                        return Typed{std::to_string(whole) + "/" + std::to_string(den),
-                                     Reduced(whole, den), false};
+                        Typed typed{std::to_string(whole) + "/" + std::to_string(den),
+                                    Reduced(whole, den), false};
+                        typed.fraction = true;
+                        return typed;
                     }
                     const auto milli = static_cast<long long>(pick() % 2001) + 1;
                     const long long signedMilli = whole < 0 ? -milli : milli;
@@ -474,7 +691,21 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
                     while (digits.size() < 3) digits.insert(0, "0");
                     const std::string text =
                         (whole < 0 ? "-" : "") + std::to_string(milli / 1000) + separator + digits;
-                    return Typed{NormaliseAnswer(text), Reduced(signedMilli, 1000), true};
+                    return Typed{text, Reduced(signedMilli, 1000), true, 3};
+                };
+                // Now and then a blank or an "x =" around it.
+                const auto typed = [&] {
+                    const Typed v = value();
+                    switch (pick() % 8) {
+                        case 0:
+                            return Decorated(v, " ", "");
+                        case 1:
+                            return Decorated(v, "", " ");
+                        case 2:
+                            return Decorated(v, "x = ", "");
+                        default:
+                            return v;
+                    }
                 };
                 switch (pick() % 8) {
                     case 0:
@@ -485,20 +716,22 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
                         break;
                     case 2:
                     case 3: {
-                        const Typed a = value();
-                        const Typed b = value();
-                        check(a.text + "; " + b.text, {a, b}, std::nullopt);
+                        const Typed a = typed();
+                        const Typed b = typed();
+                        check(Joined({a, b}), {a, b}, std::nullopt);
                         break;
                     }
                     default: {
-                        const Typed a = value();
-                        check(a.text, {a}, std::nullopt);
+                        const Typed a = typed();
+                        check(Joined({a}), {a}, std::nullopt);
                         break;
                     }
                 }
             }
         }
     }
+    std::printf("%lld answers held against the diagnosis, %lld of them wrong\n",
+                static_cast<long long>(answers), static_cast<long long>(wrongAnswers));
     // Each kind made on purpose is named as itself nearly always; the rest of the time as a kind
     // that is just as true of the value, which the checks above have confirmed.
     for (const auto& [kind, tally] : tallies) {
@@ -510,7 +743,8 @@ TEST(DiagnosisProperties, NamesMistakesMadeOnPurposeAndClaimsNothingFalse) {
          {TMistake::Domain, TMistake::Missing, TMistake::Extra, TMistake::Mixed,
           TMistake::NoneClaimed, TMistake::NoneLeft, TMistake::SumRule, TMistake::DifferenceRule,
           TMistake::PowerRule, TMistake::Sign, TMistake::Truncated, TMistake::FewerPlaces,
-          TMistake::Separator, TMistake::NotReduced, TMistake::DecimalTyped}) {
+          TMistake::Separator, TMistake::NotReduced, TMistake::DecimalTyped, TMistake::MorePlaces,
+          TMistake::OtherForm}) {
         EXPECT_GT(tallies[kind].made, 0) << MistakeName(kind) << " was never made";
     }
 }

@@ -2,14 +2,17 @@
 // how it keeps going when the file or the disk fails it.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +82,110 @@ void Write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The bytes with length of them from at on overwritten, as a disk or another program might.
+QByteArray Damaged(QByteArray bytes, qsizetype at, qsizetype length) {
+    for (qsizetype i = at; i < at + length && i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 37 + 11) & 0xff);
+    }
+    return bytes;
+}
+
+void Damage(const QString& path, qsizetype at, qsizetype length) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = Damaged(file.readAll(), at, length);
+    QVERIFY(file.seek(at));
+    file.write(bytes.mid(at, length));
+}
+
+// A small disk of its own: a tmpfs mounted on a temporary folder for as long as the object lives.
+class TSmallDisk {
+public:
+    explicit TSmallDisk(const QString& size) {
+        if (geteuid() != 0) {
+            why = QStringLiteral("a tmpfs can be mounted only by root");
+            return;
+        }
+        QProcess mount;
+        mount.start(
+            QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+             QStringLiteral("size=%1,mode=0700").arg(size), QStringLiteral("tmpfs"), dir.path()});
+        if (!mount.waitForFinished() || mount.exitCode() != 0) {
+            why = QStringLiteral("mount refused a tmpfs: ") +
+                  QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+            return;
+        }
+        mounted = true;
+    }
+    ~TSmallDisk() {
+        if (!mounted) return;
+        QProcess umount;
+        umount.start(QStringLiteral("umount"), {dir.path()});
+        umount.waitForFinished();
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+
+    [[nodiscard]] bool Mounted() const { return mounted; }
+    [[nodiscard]] QString Why() const { return why; }
+    [[nodiscard]] QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    // Takes all but room bytes of what is free.
+    void LeaveFree(qint64 room) const {
+        QFile filler(Path("filler"));
+        if (!filler.open(QIODevice::Append)) return;
+        const QByteArray block(4096, 'f');
+        while (QStorageInfo(dir.path()).bytesAvailable() > room) {
+            if (filler.write(block) != block.size() || !filler.flush()) break;
+        }
+    }
+    void Free() const { QFile::remove(Path("filler")); }
+    [[nodiscard]] bool ReadOnly() const {
+        QProcess remount;
+        remount.start(QStringLiteral("mount"),
+                      {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir.path()});
+        return remount.waitForFinished() && remount.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir dir;
+    bool mounted = false;
+    QString why;
+};
+
+// Runs check as an unprivileged user (nobody, when the test runs as root, for whom no mode bit
+// is in the way) in a child process, and gives back what it returned.
+QString AsUser(const QString& owned, const std::function<QString()>& check) {
+    if (geteuid() != 0) return check();
+    constexpr uid_t nobody = 65534;
+    QProcess chown;
+    chown.start(QStringLiteral("chown"),
+                {QStringLiteral("-R"), QStringLiteral("65534:65534"), owned});
+    if (!chown.waitForFinished() || chown.exitCode() != 0) return QStringLiteral("chown failed");
+    int pipe[2];
+    if (::pipe(pipe) != 0) return QStringLiteral("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        QString result = QStringLiteral("setuid failed");
+        if (setgid(nobody) == 0 && setuid(nobody) == 0) result = check();
+        const QByteArray bytes = result.toUtf8();
+        if (::write(pipe[1], bytes.constData(), static_cast<size_t>(bytes.size())) < 0) _exit(2);
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, got);
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return QString::fromUtf8(bytes);
+}
+
 QString Sqlite3() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (program.isEmpty()) qFatal("sqlite3 is missing: scripts/ensure-packages installs it");
@@ -104,20 +211,26 @@ private slots:
     void survivesReopening();
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
+    void damageFoundWhileOpen_data();
+    void damageFoundWhileOpen();
     void unwritable_data();
     void unwritable();
+    void readOnlyIsStillRead_data();
+    void readOnlyIsStillRead();
+    void readOnlyFileRecovers();
     void fullDiskLosesOnlyThatEquation();
+    void smallDisk_data();
+    void smallDisk();
     void secondProgramHoldingTheFile();
     void twoHistoriesOnOneFile();
+    void killedAtRandomMoments();
     void olderSchemaIsMigrated();
     void othersFilesAreLeftAlone_data();
     void othersFilesAreLeftAlone();
     void folderIsNeverALink();
     void privateWhateverTheUmask_data();
     void privateWhateverTheUmask();
-    void exportWritesCsv();
-    void exportNeverReplacesUnasked_data();
-    void exportNeverReplacesUnasked();
+    void clearRemovesEverything_data();
     void clearRemovesEverything();
     void figuresOverTheRecentAnswers();
     void seriesFigures();
@@ -214,8 +327,10 @@ void TstHistory::damagedFileIsMovedAside_data() {
         const auto series = history.BeginSeries(1, 3);
         for (int i = 0; i < 200; ++i) history.Store(Answer(*series, 1 + i % 4, true));
     }
-    QTest::newRow("cut short")
-        << Contents(source.filePath(QStringLiteral("history.sqlite"))).left(4096 + 100);
+    const QByteArray whole = Contents(source.filePath(QStringLiteral("history.sqlite")));
+    QTest::newRow("cut short") << whole.left(4096 + 100);
+    // Sound header, damaged pages: only a check of the whole file finds them at opening.
+    QTest::newRow("pages overwritten") << Damaged(whole, 4096, 32 * 1024);
 }
 
 void TstHistory::damagedFileIsMovedAside() {
@@ -245,6 +360,72 @@ void TstHistory::damagedFileIsMovedAside() {
     QVERIFY(!second.isEmpty());
     QVERIFY(second != aside);
     QCOMPARE(Contents(aside), bytes);
+}
+
+void TstHistory::damageFoundWhileOpen_data() {
+    QTest::addColumn<qint64>("at");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("reading");  // found by a read of the progress figures, not a store
+    QTest::addColumn<int>("salvaged");  // at least this many of the 300 read into the new file
+    QTest::newRow("header") << qint64{0} << qint64{100} << false << 0;
+    QTest::newRow("pages after the first") << qint64{4096} << qint64{32 * 1024} << false << 0;
+    QTest::newRow("the last page") << qint64{-4096} << qint64{4096} << false << 250;
+    QTest::newRow("pages, found reading") << qint64{4096} << qint64{32 * 1024} << true << 0;
+}
+
+// Damage planted after the file was written and while it is open: the next statement that meets
+// it sets the file aside, and the answer in hand goes into the new file, with its series.
+void TstHistory::damageFoundWhileOpen() {
+    QFETCH(qint64, at);
+    QFETCH(qint64, length);
+    QFETCH(bool, reading);
+    QFETCH(int, salvaged);
+    QTemporaryDir folder;
+    THistory history(folder.path());
+    QVERIFY(history.Open());
+    const auto series = history.BeginSeries(400, 3);
+    for (int i = 0; i < 300; ++i) QVERIFY(history.Store(Answer(*series, 1 + i % 4, true)));
+    QSqlQuery own(ConnectionOf(history));
+    QVERIFY(own.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    own.finish();
+    const qint64 size = QFileInfo(history.FilePath()).size();
+    Damage(history.FilePath(), at < 0 ? size + at : at, length);
+    // The pages this connection holds in memory go, as they would in a long run.
+    QVERIFY(own.exec(QStringLiteral("PRAGMA shrink_memory")));
+    own.finish();
+
+    if (reading) {
+        QCOMPARE(history.KindAccuracy()[0].of, 0);  // read from the new file, empty
+    } else {
+        THistoryAnswer last = Answer(*series, 2, false);
+        last.answer = QStringLiteral("the answer in hand");
+        QVERIFY(history.Store(last));
+    }
+    const QString aside = history.TakeMovedAside();
+    QVERIFY2(aside.startsWith(history.FilePath() + QStringLiteral(".corrupt-")),
+             qPrintable(history.TakeProblem()));
+    QVERIFY(QFileInfo(aside).size() >= size);
+    QVERIFY(history.IsWritable());
+    if (!reading) {
+        QCOMPARE(Value(history.FilePath(),
+                       QStringLiteral("SELECT group_concat(count) FROM answers JOIN series ON"
+                                      " series.id = answers.series WHERE answer = 'the answer in"
+                                      " hand'"))
+                     .toString(),
+                 QStringLiteral("400"));
+        // What could still be read of the damaged file came along.
+        const std::int64_t read = history.AnswerCount() - 1;
+        QVERIFY2(read >= salvaged && read <= 300, qPrintable(QString::number(read)));
+    }
+    // The series goes on in the new file, but with only part of its answers it is not scored.
+    QVERIFY(history.Store(Answer(*series, 3, true)));
+    QVERIFY(history.EndSeries(*series, 301));
+    QCOMPARE(Value(history.FilePath(), QStringLiteral("SELECT count(*) FROM series WHERE score IS"
+                                                      " NOT NULL"))
+                 .toInt(),
+             0);
+    QCOMPARE(Value(history.FilePath(), QStringLiteral("PRAGMA quick_check")).toString(),
+             QStringLiteral("ok"));
 }
 
 void TstHistory::unwritable_data() {
@@ -282,6 +463,93 @@ void TstHistory::unwritable() {
     if (setUp == QLatin1String("mode")) chmod(qPrintable(folder), 0700);
 }
 
+void TstHistory::readOnlyIsStillRead_data() {
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("read-only folder")
+        << QStringLiteral("folder") << QStringLiteral("History is not kept: %1 cannot be written.");
+    QTest::newRow("newer schema")
+        << QStringLiteral("newer")
+        << QStringLiteral(
+               "History is not kept: %1 was written by a newer Tarnello; it is read, never "
+               "written.");
+}
+
+// A history that cannot be written is still read, for the progress window and Export, and the
+// message names what is in the way.
+void TstHistory::readOnlyIsStillRead() {
+    QFETCH(QString, setUp);
+    QFETCH(QString, told);
+    const TSmallDisk disk(QStringLiteral("1m"));
+    if (setUp == QLatin1String("folder") && !disk.Mounted()) QSKIP(qPrintable(disk.Why()));
+    QTemporaryDir base;
+    const QString folder =
+        disk.Mounted() ? disk.Path("tarnello") : base.filePath(QStringLiteral("tarnello"));
+    {
+        THistory earlier(folder);
+        QVERIFY(earlier.Open());
+        const auto series = earlier.BeginSeries(5, 2);
+        for (int i = 0; i < 5; ++i) QVERIFY(earlier.Store(Answer(*series, 1 + i % 2, i < 3, 2)));
+        QVERIFY(earlier.EndSeries(*series, 3));
+    }
+    const QString path = folder + QStringLiteral("/history.sqlite");
+    if (setUp == QLatin1String("newer")) {
+        QProcess make;
+        make.start(Sqlite3(), {path, QStringLiteral("PRAGMA user_version = 9;")});
+        QVERIFY(make.waitForFinished());
+        QCOMPARE(make.exitCode(), 0);
+    } else {
+        QVERIFY(disk.ReadOnly());
+    }
+    const QByteArray before = Contents(path);
+
+    THistory history(folder);
+    QVERIFY(!history.Open());
+    QVERIFY(history.IsOpen());
+    QVERIFY(!history.IsWritable());
+    QCOMPARE(history.TakeProblem(), told.arg(setUp == QLatin1String("folder") ? folder : path));
+    QCOMPARE(history.AnswerCount(), 5);
+    QCOMPARE(history.LevelAccuracy()[1].right, 3);
+    QCOMPARE(history.SeriesFigures().size(), std::size_t{1});
+    QVERIFY(!history.BeginSeries(1, 3));
+    QVERIFY(!history.Clear());
+    QCOMPARE(history.TakeProblem(), QString());
+    history.Close();
+    QCOMPARE(Contents(path), before);
+}
+
+// A run on a file made read-only leaves journals of its mode behind; once the file is writable
+// again the history is written again, and while it was not the message named the file itself.
+void TstHistory::readOnlyFileRecovers() {
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("tarnello"));
+    {
+        THistory earlier(folder);
+        QVERIFY(earlier.Open());
+        QVERIFY(earlier.Store(Answer(*earlier.BeginSeries(1, 3), 1, true)));
+    }
+    const QString path = folder + QStringLiteral("/history.sqlite");
+    const QString outcome = AsUser(base.path(), [&] {
+        QStringList seen;
+        chmod(qPrintable(path), 0444);
+        {
+            THistory history(folder);
+            seen << QString::number(history.Open()) << QString::number(history.IsOpen())
+                 << history.TakeProblem() << QString::number(history.AnswerCount());
+        }
+        chmod(qPrintable(path), 0644);
+        THistory history(folder);
+        const bool opened = history.Open();
+        const auto series = history.BeginSeries(1, 3);
+        seen << QString::number(opened)
+             << QString::number(series && history.Store(Answer(*series, 2, true)))
+             << history.TakeProblem() << QString::number(history.AnswerCount());
+        return seen.join(QLatin1Char('|'));
+    });
+    QCOMPARE(outcome,
+             QStringLiteral("0|1|History is not kept: %1 cannot be written.|1|1|1||2").arg(path));
+}
+
 // max_page_count caps the file as a full disk would; SQLite answers with the same error.
 void TstHistory::fullDiskLosesOnlyThatEquation() {
     QTemporaryDir folder;
@@ -313,6 +581,62 @@ void TstHistory::fullDiskLosesOnlyThatEquation() {
     QVERIFY(cap.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
     QVERIFY(history.Store(Answer(*series, 1, true)));
     QCOMPARE(history.AnswerCount(), stored + 1);
+}
+
+void TstHistory::smallDisk_data() {
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<int>("atStart");  // answers already there when the disk is full at start
+    QTest::newRow("256 KiB free") << qint64{256 * 1024} << -1;
+    QTest::newRow("full before the first opening") << qint64{0} << 0;
+    QTest::newRow("full before opening a history") << qint64{0} << 50;
+}
+
+// A real small disk: the WAL must not take the room the answers need, and a full disk is named
+// as full, at opening too; once there is room again, storing goes on.
+void TstHistory::smallDisk() {
+    QFETCH(qint64, free);
+    QFETCH(int, atStart);
+    const TSmallDisk disk(QStringLiteral("2m"));
+    if (!disk.Mounted()) QSKIP(qPrintable(disk.Why()));
+    const QString folder = disk.Path("tarnello");
+    THistory history(folder);
+    if (atStart >= 0) {
+        if (atStart > 0) {
+            THistory earlier(folder);
+            QVERIFY(earlier.Open());
+            const auto series = earlier.BeginSeries(atStart, 3);
+            for (int i = 0; i < atStart; ++i) QVERIFY(earlier.Store(Answer(*series, 1, true)));
+        }
+        disk.LeaveFree(free);
+        QVERIFY(!history.Open());
+        const QString problem = history.TakeProblem();
+        QVERIFY2(problem == QStringLiteral("History is not kept: the disk that holds %1 is full.")
+                                .arg(history.FilePath()),
+                 qPrintable(problem));
+        disk.Free();
+        QVERIFY(history.Open());
+        QVERIFY(history.Store(Answer(*history.BeginSeries(1, 3), 1, true)));
+        return;
+    }
+    QVERIFY(history.Open());
+    const auto series = history.BeginSeries(100000, 3);
+    QVERIFY(history.Store(Answer(*series, 1, true)));
+    disk.LeaveFree(free);
+    int stored = 0;
+    while (stored < 100000 && history.Store(Answer(*series, 1 + stored % 4, stored % 2 == 0))) {
+        ++stored;
+    }
+    const QString problem = history.TakeProblem();
+    QVERIFY2(problem.contains(QStringLiteral("is full")), qPrintable(problem));
+    // Each answer takes about 150 bytes with its index entries: most of the room went to them
+    // (1,703 here), where a WAL of 1,000 pages left room for ten.
+    QVERIFY2(stored > 1000, qPrintable(QString::number(stored)));
+    QCOMPARE(history.AnswerCount(), stored + 1);
+    disk.Free();
+    QVERIFY(history.Store(Answer(*series, 1, true)));
+    QCOMPARE(history.AnswerCount(), stored + 2);
+    QCOMPARE(Value(history.FilePath(), QStringLiteral("PRAGMA quick_check")).toString(),
+             QStringLiteral("ok"));
 }
 
 // sqlite3 in a process of its own holds the write lock, as another Tarnello in mid-write would.
@@ -372,6 +696,40 @@ void TstHistory::secondProgramHoldingTheFile() {
     history.Close();
     QVERIFY(again.waitForFinished(5000));
     QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM answers WHERE kind = 4")).toInt(), 1);
+}
+
+// SIGKILL at random moments of a writer storing as fast as it can: every answer it had seen
+// stored is in the file, the file is sound, and no series row is left without its answers.
+void TstHistory::killedAtRandomMoments() {
+    QTemporaryDir folder;
+    QRandomGenerator random(2026);
+    qint64 shown = 0;
+    for (int trial = 0; trial < 20; ++trial) {
+        QProcess writer;
+        writer.start(QStringLiteral(HISTORY_WRITER), {folder.path()});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(5000));
+        QTest::qWait(static_cast<int>(random.bounded(20, 200)));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(5000));
+        const QList<QByteArray> lines = writer.readAllStandardOutput().trimmed().split('\n');
+        shown += lines.last().toLongLong();
+
+        TPeek peek(folder.filePath(QStringLiteral("history.sqlite")));
+        const qint64 kept = peek.Value(QStringLiteral("SELECT count(*) FROM answers")).toLongLong();
+        // One more may have been committed in the moment before it could be printed.
+        QVERIFY2(
+            kept >= shown && kept <= shown + 1,
+            qPrintable(
+                QStringLiteral("trial %1: %2 shown, %3 kept").arg(trial).arg(shown).arg(kept)));
+        shown = kept;
+        QCOMPARE(peek.Value(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM series WHERE id NOT IN"
+                                           " (SELECT series FROM answers)"))
+                     .toInt(),
+                 0);
+    }
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.corrupt-*")}).isEmpty());
 }
 
 void TstHistory::twoHistoriesOnOneFile() {
@@ -553,91 +911,57 @@ void TstHistory::privateWhateverTheUmask() {
     }
 }
 
-void TstHistory::exportWritesCsv() {
-    QTemporaryDir folder;
-    THistory history(folder.path());
-    QVERIFY(history.Open());
-    const auto series = history.BeginSeries(3, 3);
-    THistoryAnswer comma = Answer(*series, 4, false);
-    comma.decimal = true;
-    comma.separator = QStringLiteral(",");
-    comma.solution = QStringLiteral("0,5");
-    comma.answer = QStringLiteral("say \"half\"\nor 0,5");
-    QVERIFY(history.Store(comma));
-    QVERIFY(history.Store(Answer(*series, 1, std::nullopt)));
-
-    const QString path = folder.filePath(QStringLiteral("history.csv"));
-    QVERIFY(history.Export(path, false));
-    const QList<QByteArray> lines = Contents(path).split('\n');
-    QCOMPARE(lines.size(),
-             5);  // the header and two rows, one with a line break, each ended by CRLF
-    QCOMPARE(lines[4], QByteArray());
-    QCOMPARE(lines[0], QByteArray("answered,series,level,format,separator,kind,equation,solution,"
-                                  "answer,verdict,mistake,hints\r"));
-    // Commas, quotes and line breaks in quotes, the quotes doubled; the subscripts in UTF-8.
-    QVERIFY(lines[1].endsWith(QString::fromUtf8(",1,3,decimal,\",\",4,log₃(7x - 7) = log₃(x + 8),"
-                                                "\"0,5\",\"say \"\"half\"\"")
-                                  .toUtf8()));
-    QCOMPARE(lines[2], QByteArray("or 0,5\",0,,\r"));
-    QVERIFY(lines[3].endsWith(QString::fromUtf8(",1,3,fraction,.,1,log₃(7x - 7) = log₃(x + 8),"
-                                                "5/2,,,,\r")
-                                  .toUtf8()));
-    QVERIFY(lines[3].startsWith(QDateTime::currentDateTimeUtc().toString(u"yyyy-").toUtf8()));
+void TstHistory::clearRemovesEverything_data() {
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("the file alone") << false;
+    QTest::newRow("with a damaged copy set aside") << true;
 }
 
-void TstHistory::exportNeverReplacesUnasked_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("replace");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("new file") << QStringLiteral("new") << false << true;
-    QTest::newRow("existing, not asked") << QStringLiteral("file") << false << false;
-    QTest::newRow("existing, asked") << QStringLiteral("file") << true << true;
-    QTest::newRow("folder, asked") << QStringLiteral("folder") << true << false;
-    QTest::newRow("fifo, asked") << QStringLiteral("fifo") << true << false;
-    QTest::newRow("missing folder") << QStringLiteral("nowhere") << false << false;
-}
-
-void TstHistory::exportNeverReplacesUnasked() {
-    QFETCH(QString, target);
-    QFETCH(bool, replace);
-    QFETCH(bool, written);
-    QTemporaryDir folder;
-    THistory history(folder.filePath(QStringLiteral("data")));
-    QVERIFY(history.Open());
-    QVERIFY(history.Store(Answer(*history.BeginSeries(1, 3), 1, true)));
-
-    QString path = folder.filePath(QStringLiteral("out.csv"));
-    if (target == QLatin1String("file")) Write(path, "the learner's own file");
-    if (target == QLatin1String("folder")) QVERIFY(QDir().mkpath(path));
-    if (target == QLatin1String("fifo")) QVERIFY(mkfifo(qPrintable(path), 0600) == 0);
-    if (target == QLatin1String("nowhere")) path = folder.filePath(QStringLiteral("no/out.csv"));
-
-    QCOMPARE(history.Export(path, replace), written);
-    const QFileInfo after(path);
-    if (written) {
-        QVERIFY(Contents(path).startsWith("answered,"));
-        QCOMPARE(history.TakeProblem(), QString());
-    } else {
-        QVERIFY(history.TakeProblem().startsWith(QStringLiteral("History not exported: ")));
-        if (target == QLatin1String("file")) QCOMPARE(Contents(path), "the learner's own file");
-        if (target == QLatin1String("folder")) QVERIFY(after.isDir());
-        if (target == QLatin1String("fifo")) QVERIFY(!after.isFile() && after.exists());
-    }
-}
-
+// What Clear promises, on the files themselves: no answer's text in the file, its WAL or its
+// -shm, no free page that could still hold one, and no copy set aside that keeps them.
 void TstHistory::clearRemovesEverything() {
+    QFETCH(bool, setAside);
     QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    const QByteArray typed = "a learner's very own answer";
+    if (setAside) {
+        {
+            THistory earlier(folder.path());
+            QVERIFY(earlier.Open());
+            THistoryAnswer answer = Answer(*earlier.BeginSeries(1, 3), 1, false);
+            answer.answer = QString::fromUtf8(typed);
+            QVERIFY(earlier.Store(answer));
+        }
+        Damage(path, 0, 100);
+    }
     THistory history(folder.path());
     QVERIFY(history.Open());
+    QCOMPARE(history.SetAside().size(), setAside ? 1 : 0);
     const auto series = history.BeginSeries(3, 3);
-    for (int i = 0; i < 50; ++i) QVERIFY(history.Store(Answer(*series, 1 + i % 4, true)));
+    for (int i = 0; i < 300; ++i) {
+        THistoryAnswer answer = Answer(*series, 1 + i % 4, i % 3 == 0);
+        answer.answer = QString::fromUtf8(typed);
+        QVERIFY(history.Store(answer));
+    }
     QVERIFY(history.EndSeries(*series, 3));
+    QVERIFY(Contents(path + QStringLiteral("-wal")).contains(typed));
+
     QVERIFY(history.Clear());
+    QCOMPARE(history.TakeProblem(), QString());
     QCOMPARE(history.AnswerCount(), 0);
     QVERIFY(history.SeriesFigures().empty());
     QCOMPARE(history.KindAccuracy()[0].of, 0);
-    // Gone from the file too, not only from the tables.
-    QVERIFY(!Contents(history.FilePath()).contains("7x - 7"));
+    for (const char* file : {"", "-wal", "-shm"}) {
+        QVERIFY2(!Contents(path + QLatin1String(file)).contains(typed), file);
+    }
+    QSqlQuery own(ConnectionOf(history));
+    QVERIFY(own.exec(QStringLiteral("PRAGMA freelist_count")) && own.next());
+    QCOMPARE(own.value(0).toInt(), 0);
+    own.finish();
+    QCOMPARE(history.SetAside(), QStringList());
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.corrupt-*")}, QDir::Files),
+             QStringList());
+
     QVERIFY(history.Store(Answer(*history.BeginSeries(1, 3), 2, true)));
     QCOMPARE(history.AnswerCount(), 1);
 }

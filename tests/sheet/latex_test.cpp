@@ -22,12 +22,12 @@ namespace {
 using namespace sheet_test;
 
 // Text as pdftotext gives it back and as the engine writes it, made comparable: no blanks, the
-// minus of math mode as "-", subscript and superscript digits as digits.
+// minus of math mode as "-", subscript and superscript digits as digits, and no radical sign,
+// which pdftotext reads on a line of its own above the text (Computer Modern raises it).
 std::string Comparable(std::string text) {
-    // pdftotext gives no character for the math font's radical sign, \surd.
-    const std::vector<std::pair<std::string, std::string>> signs{{"\u2212", "-"}, {"\u00b9", "1"},
-                                                                 {"\u00b2", "2"}, {"\u00b3", "3"},
-                                                                 {"\u2070", "0"}, {"\u221a", ""}};
+    const std::vector<std::pair<std::string, std::string>> signs{
+        {"\u2212", "-"}, {"\u00b9", "1"}, {"\u00b2", "2"},     {"\u00b3", "3"},
+        {"\u2070", "0"}, {"\u221a", ""},  {"\u22c5", "\u00b7"}};
     for (const auto& [from, to] : signs)
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from))
             text.replace(at, from.size(), to);
@@ -124,6 +124,9 @@ TEST_F(SheetLatex, CompilesWithPdflatexToTheTsvKeys) {
                                        " of 2, class seed 2027"))
             << "page " << p + 1 << ": " << footer;
         for (std::size_t i = 0; i + 1 < pages[p].size(); ++i) {
+            // A step's line breaks between expressions, never inside one.
+            for (const char* sign : {" -", " +", " =", " /", " \u00b1", " \u00b7", "("})
+                EXPECT_FALSE(pages[p][i].ends_with(sign)) << pages[p][i];
             body.push_back(pages[p][i]);
             if (pages[p][i].starts_with("Solution: ")) ++solutions;
             if (pages[p][i] == "Name: Date:") ++names;

@@ -360,6 +360,7 @@ TEST_P(SheetMoodle, StackQuestionsHoldTheTsvKeyAsASet) {
         EXPECT_NE(text.find("[[input:ans1]]"), std::string::npos);
         EXPECT_NE(text.find("[[validation:ans1]]"), std::string::npos);
         EXPECT_EQ(q->Text("specificfeedback"), "[[feedback:prt1]]");
+        EXPECT_EQ(q->Text("questionnote"), solution);
     }
     EXPECT_EQ(sheet + 1, keys.size());
     EXPECT_EQ(index, keys.back().lines.size());

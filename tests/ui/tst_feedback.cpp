@@ -173,20 +173,35 @@ private slots:
     void panelPlace_data() {
         QTest::addColumn<QRect>("beside");
         QTest::addColumn<QPoint>("place");
-        const QRect screen(0, 0, 1024, 768);  // the panel is 300 x 100
+        // The panel is 300 x 100; the answer area of a window at (x, y) starts 200 pixels below
+        // its top, its equation 130 pixels below it.
         QTest::newRow("room on the right") << QRect(100, 156, 565, 470) << QPoint(665, 156);
         QTest::newRow("room on the left") << QRect(400, 156, 565, 470) << QPoint(100, 156);
         QTest::newRow("room below") << QRect(238, 156, 565, 470) << QPoint(238, 626);
         QTest::newRow("room above") << QRect(238, 250, 565, 470) << QPoint(238, 150);
-        QTest::newRow("no room: below, on the screen")
-            << QRect(238, 60, 565, 660) << QPoint(238, 668);
-        QTest::newRow("window off the screen") << QRect(900, 700, 565, 470) << QPoint(724, 668);
+        QTest::newRow("no room: over, above the equation")
+            << QRect(238, 60, 565, 660) << QPoint(238, 90);
+        QTest::newRow("no room above the equation: over it")
+            << QRect(238, -50, 565, 800) << QPoint(238, 50);
+        QTest::newRow("window past the top: left of it, slid down")
+            << QRect(900, -20, 565, 740) << QPoint(600, 0);
+        QTest::newRow("window past the bottom: right of it, slid up")
+            << QRect(100, 700, 565, 470) << QPoint(665, 668);
+        QTest::newRow("no room above the answers") << QRect(238, -150, 565, 900) << QPoint(238, 0);
     }
 
     void panelPlace() {
         QFETCH(QRect, beside);
         QFETCH(QPoint, place);
-        QCOMPARE(PlaceBeside(beside, QSize(300, 100), QRect(0, 0, 1024, 768)), place);
+        const QRect area(0, 0, 1024, 768);
+        const QSize panel(300, 100);
+        const TKeepClear keep{QRect(beside.left() + 16, beside.top() + 200, 540, 260),
+                              QRect(beside.left() + 160, beside.top() + 130, 396, 31)};
+        const std::optional<QPoint> outside = PlaceBeside(beside, panel, area);
+        const QPoint placed = outside ? *outside : PlaceOver(beside, panel, area, keep);
+        QCOMPARE(placed, place);
+        QVERIFY(area.contains(QRect(placed, panel)));
+        if (placed.y() > area.top()) QVERIFY(!QRect(placed, panel).intersects(keep.always));
     }
 
     void hintEnabledWhileAnEquationWaits() {

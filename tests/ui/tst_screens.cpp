@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
+#include <initializer_list>
 #include <memory>
 
 #include "tftarnello.hpp"
@@ -113,6 +114,44 @@ private slots:
     void mainWindow() {
         QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         QCOMPARE(Unreachable(window.get()), QString());
+    }
+
+    static QRect OnScreen(const QWidget* control) {
+        return {control->mapToGlobal(QPoint(0, 0)), control->size()};
+    }
+
+    // All three hints, about the longest there are, with the window where it places itself: the
+    // panel is inside the area and leaves the answer area, the verdict, the buttons and the
+    // status bar in sight; where the screen has room beside the window, it leaves the window
+    // whole. Escape and the next equation put it away.
+    void hintsPanel() {
+        QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        edQuestions->setText(QStringLiteral("2"));
+        Prepare(20, 3, 2);
+        Click(btStart);
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+        }
+        auto* panel = Child<QWidget>(window.get(), "TfHints");
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QTest::qWait(50);
+        const QString problem = Unreachable(panel);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QRect covered = panel->frameGeometry();
+        for (const QWidget* kept : std::initializer_list<const QWidget*>{
+                 rbSolOne, rbSolTwo, edSolNone, edAnswer1, edAnswer21, edAnswer22, edEval, btStart,
+                 btSolve, window->statusBar()}) {
+            QVERIFY2(!covered.intersects(OnScreen(kept)),
+                     qPrintable(QStringLiteral("%1 covers %2 at %3")
+                                    .arg(Rect(covered), kept->objectName(), Rect(OnScreen(kept)))));
+        }
+        const QRect area = window->screen()->availableGeometry();
+        if (area.width() >= 1024 && area.height() >= 768) {
+            QVERIFY(!covered.intersects(window->frameGeometry()));
+        }
+        // The offscreen platform makes every window it shows the active one; under Xvfb the
+        // panel leaves the keyboard where it was (tests/e2e).
+        QVERIFY(edAnswer1->hasFocus() || QApplication::focusWidget() == nullptr);
     }
 
     void dialogs_data() {

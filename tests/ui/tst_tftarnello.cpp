@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "brokentext.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/engine.hpp"
 #include "tarnello/version.hpp"
@@ -1345,6 +1346,51 @@ private slots:
             shown.chop(1);
             QVERIFY2(expected.startsWith(shown), qPrintable(shown));
         }
+    }
+
+    // A slip's diagnosis runs to two sentences. On a bar too low for both, the first, which says
+    // what went wrong and names the rule the learner broke, is shown whole wherever its lines fit,
+    // and the second after it as far as there is room.
+    void firstSentenceWhole() {
+        QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        const auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
+        const QFontMetrics metrics = label->fontMetrics();
+        const int width = window->statusBar()->width() - 2 * label->indent() - 8;
+        int typed = 0;
+        const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
+            for (int k = -20; k <= 20; ++k) {
+                const TDiagnosis d = Diagnose(std::to_string(k), drawn.equation, drawn.Solution);
+                if (d.kind != TMistake::SumRule && d.kind != TMistake::DifferenceRule) continue;
+                if (BrokenText(d.Text(), metrics, width).size() <= 3) continue;
+                typed = k;
+                return true;
+            }
+            return false;
+        });
+        QVERIFY(seed != 0);
+        SetCount(QStringLiteral("1"));
+        const TDrawnEquation drawn = Next(seed, 3, 1);
+        QTest::keyClicks(edAnswer1, QString::number(typed));
+        Click(btSolve);
+
+        const std::string expected =
+            Diagnose(std::to_string(typed), drawn.equation, drawn.Solution).Text();
+        const std::size_t end = expected.find(". ");
+        const std::string first = end == std::string::npos ? expected : expected.substr(0, end + 1);
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        const auto room = static_cast<qsizetype>(label->height() / metrics.lineSpacing());
+        QCOMPARE(lines.size(), std::min<qsizetype>(room, 3));
+        const QString shown = lines.join(QLatin1Char(' '));
+        // Two lines hold the first sentence of every slip, the rule it names included.
+        if (room >= 2) {
+            QVERIFY2(BrokenText(first, metrics, width).size() <= room, first.c_str());
+            QVERIFY2(shown.startsWith(Text(first)), qPrintable(shown));
+        }
+        // What is shown is the start of the whole, cut off only at an ellipsis.
+        QString start = shown;
+        if (start.endsWith(QChar(0x2026))) start.chop(1);
+        QVERIFY2(Text(expected).startsWith(start), qPrintable(shown));
+        QCOMPARE(label->toolTip(), Text(expected));
     }
 
     void contrast_data() {

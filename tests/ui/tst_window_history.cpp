@@ -4,13 +4,18 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "tarnello/engine.hpp"
 #include "tftarnello.hpp"
@@ -61,6 +66,33 @@ THistoryAnswer Mastered(std::int64_t series, std::int32_t kind) {
     answer.answer = answer.solution;
     answer.correct = true;
     return answer;
+}
+
+// Every modal dialog that opens, each closed as it shows, with its text.
+class TModalCount {
+public:
+    TModalCount() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        });
+        timer.start(0);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer;
+};
+
+// The window's own connection to its file, found as any code in the process could.
+QSqlDatabase WindowConnection() {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.databaseName() == THistory().FilePath() && name != QLatin1String("peek")) return db;
+    }
+    return {};
 }
 
 }  // namespace
@@ -141,6 +173,30 @@ private slots:
                  QList<QStringList>({{"3", "3", "1", "1"}}));
     }
 
+    // What is pasted stays in the box as it is, and is judged as it is; what is kept of it shows
+    // each line break, tab and direction control as its code.
+    void pastedControlsAreKeptAsCodes_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("tab") << QStringLiteral("5\t2") << QStringLiteral("5<U+0009>2");
+        QTest::newRow("line break")
+            << QStringLiteral("5/2\r\n") << QStringLiteral("5/2<U+000D><U+000A>");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202E2/5") << QStringLiteral("<U+202E>2/5");
+        QTest::newRow("plain") << QStringLiteral("-8/15") << QStringLiteral("-8/15");
+    }
+
+    void pastedControlsAreKeptAsCodes() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        Open();
+        Start(1);
+        edAnswer1->insert(pasted);
+        QCOMPARE(edAnswer1->text(), pasted);
+        btSolve->click();
+        QCOMPARE(Rows(QStringLiteral("SELECT answer FROM answers")), QList<QStringList>({{kept}}));
+    }
+
     void keepHistoryOff() {
         Open();
         QVERIFY(Item("mOptionsKeepHistory")->isChecked());
@@ -157,6 +213,147 @@ private slots:
         QCOMPARE(Count("answers"), 1);
         QCOMPARE(Rows(QStringLiteral("SELECT count, level FROM series")),
                  QList<QStringList>({{"3", "3"}}));
+    }
+
+    void keepHistoryOffDuringASeries_data() {
+        QTest::addColumn<int>("keptFirst");
+        QTest::newRow("off after the first equation") << 1;
+        QTest::newRow("off just before the evaluation") << 3;
+    }
+
+    // Turned off before the evaluation, Keep history keeps the score out of the file too.
+    void keepHistoryOffDuringASeries() {
+        QFETCH(int, keptFirst);
+        Open();
+        Start(3);
+        for (int i = 1; i <= 3; ++i) {
+            btSolve->click();
+            if (i == keptFirst) Item("mOptionsKeepHistory")->trigger();
+            btStart->click();
+        }
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = ")));
+        QCOMPARE(Count("answers"), keptFirst);
+        QCOMPARE(Rows(QStringLiteral("SELECT count, ended, score FROM series")),
+                 QList<QStringList>({{"3", "NULL", "NULL"}}));
+    }
+
+    // Cleared halfway: the two answers after Clear are kept, but the series they belong to is
+    // not scored, since its score counts answers the history no longer has.
+    void clearDuringASeries() {
+        Open();
+        Start(4);
+        btSolve->click();
+        btStart->click();
+        btSolve->click();
+        QCOMPARE(Count("answers"), 2);
+        {
+            const TModalWatch yes([](QDialog* shown) {
+                auto* box = qobject_cast<QMessageBox*>(shown);
+                if (box != nullptr) box->button(QMessageBox::Yes)->click();
+            });
+            Item("mFileClear")->trigger();
+        }
+        QCOMPARE(Count("answers"), 0);
+        for (int i = 0; i < 2; ++i) {
+            btStart->click();
+            btSolve->click();
+        }
+        btStart->click();
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = ")));
+        QCOMPARE(Count("answers"), 2);
+        QCOMPARE(Rows(QStringLiteral("SELECT count, score FROM series")),
+                 QList<QStringList>({{"4", "NULL"}}));
+    }
+
+    // Damage planted while the window runs: the next verdict finds it, the file is set aside,
+    // the learner is told once, and that verdict and the next are in the new file.
+    void damageFoundWhileRunning() {
+        Open();
+        Start(400);
+        for (int i = 0; i < 150; ++i) {
+            btSolve->click();
+            btStart->click();
+        }
+        QCOMPARE(Count("answers"), 150);
+        QSqlQuery own(WindowConnection());
+        QVERIFY(own.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        own.finish();
+        {
+            QFile file(THistory().FilePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(4096));
+            file.write(QByteArray(32 * 1024, '\x5a'));
+        }
+        QVERIFY(own.exec(QStringLiteral("PRAGMA shrink_memory")));
+        own.finish();
+
+        const TModalCount dialogs;
+        btSolve->click();
+        QTRY_COMPARE(dialogs.texts.size(), 1);
+        QVERIFY2(dialogs.texts[0].startsWith(QStringLiteral("The history file was damaged.")),
+                 qPrintable(dialogs.texts[0]));
+        QCOMPARE(Count("answers"), 1);
+        btStart->click();
+        btSolve->click();
+        QTest::qWait(50);
+        QCOMPARE(dialogs.texts.size(), 1);
+        QCOMPARE(Count("answers"), 2);
+        const QString folder = QFileInfo(THistory().FilePath()).path();
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("history.sqlite.corrupt-*")}).size(), 1);
+    }
+
+    // A second program holds the write lock through three verdicts: one message, and once it
+    // lets go the verdicts go in, in order, and the series gets its score.
+    void heldByAnotherProgram() {
+        Open();
+        Start(3);
+        btSolve->click();
+        QCOMPARE(Count("answers"), 1);
+        QProcess other;
+        other.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")),
+                    {THistory().FilePath()});
+        QVERIFY2(other.waitForStarted(), "sqlite3 is missing");
+        other.write(".timeout 5000\nBEGIN IMMEDIATE;\nSELECT 'held';\n");
+        QVERIFY(other.waitForReadyRead(5000));
+
+        const TModalCount dialogs;
+        btStart->click();
+        btSolve->click();
+        btStart->click();
+        btSolve->click();
+        btStart->click();
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = ")));
+        QTRY_COMPARE(dialogs.texts.size(), 1);
+        QVERIFY2(dialogs.texts[0].contains(QStringLiteral("another program is holding the file")),
+                 qPrintable(dialogs.texts[0]));
+        QCOMPARE(Count("answers"), 1);
+
+        other.write("COMMIT;\n.quit\n");
+        QVERIFY(other.waitForFinished(5000));
+        QTRY_COMPARE(Count("answers"), 3);
+        QTRY_COMPARE(Rows(QStringLiteral("SELECT count, score IS NOT NULL FROM series")),
+                     QList<QStringList>({{"3", "1"}}));
+        QCOMPARE(dialogs.texts.size(), 1);
+    }
+
+    // The file is opened once the window is on the screen, not while it is built; a window
+    // never shown opens it with its first verdict.
+    void opensOnceShown() {
+        window = std::make_unique<TfTarnello>();
+        fTarnello = window.get();
+        TWindowControls::operator=(TWindowControls(*window));
+        QApplication::processEvents();
+        QVERIFY(!QFileInfo::exists(THistory().FilePath()));
+        Start(2);
+        btSolve->click();
+        QCOMPARE(Count("answers"), 1);
+
+        NewData();
+        window = std::make_unique<TfTarnello>();
+        fTarnello = window.get();
+        QVERIFY(!QFileInfo::exists(THistory().FilePath()));
+        window->show();
+        QTRY_VERIFY(QFileInfo::exists(THistory().FilePath()));
     }
 
     void faultsAtStartAreToldOnce_data() {
@@ -242,29 +439,80 @@ private slots:
         Start(1);
         btSolve->click();
         const QString path = data->filePath(QStringLiteral("answers.csv"));
-        QString told;
+        // The information that follows comes once the export has run, off the window's thread.
+        std::optional<TModalWatch> told;
         const TModalWatch files([&](QDialog* shown) {
             auto* chooser = qobject_cast<QFileDialog*>(shown);
             QVERIFY(chooser != nullptr);
             QCOMPARE(chooser->acceptMode(), QFileDialog::AcceptSave);
             chooser->selectFile(path);
-            // The information that follows opens inside this dialog's event loop.
-            QTimer::singleShot(0, [&told] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    told = box->text();
-                    box->done(QMessageBox::Ok);
-                }
-            });
+            told.emplace();
             shown->accept();  // through QDialog, where accept is public
         });
         Item("mFileExport")->trigger();
-        QTRY_COMPARE(told, QStringLiteral("The history is in %1.").arg(path));
+        QVERIFY(told);
+        QTRY_COMPARE(told->text, QStringLiteral("The history is in %1.").arg(path));
         QFile csv(path);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = csv.readAll().split('\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith("answered,series,level,"));
         QVERIFY(lines[1].endsWith(",?,0,unanswered,0\r"));
+    }
+
+    // A long export shows its progress over a window that keeps drawing; Cancel leaves no file
+    // and nothing to tell.
+    void exportCancelledFromItsProgress() {
+        {
+            THistory history;
+            QVERIFY(history.Open());
+        }
+        // Two million answers, so that the export outlasts the moment before its dialog shows.
+        QProcess sqlite3;
+        sqlite3.start(
+            QStandardPaths::findExecutable(QStringLiteral("sqlite3")),
+            {THistory().FilePath(),
+             QStringLiteral("INSERT INTO series (id, started, count, level) VALUES (1, 'x', 1, 3);"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                            " WHERE i < 2000000) INSERT INTO answers (answered, series, level,"
+                            " format, separator, kind, equation, solution, answer, verdict)"
+                            " SELECT '2026-12-01T10:00:00.000Z', 1, 3, 'fraction', '.', 1,"
+                            " 'log₂(4x + 1) = 3', '7/4', '=1+1', 0 FROM n;")});
+        QVERIFY(sqlite3.waitForFinished(60000));
+        QCOMPARE(sqlite3.exitCode(), 0);
+        Open();
+        const QString out = data->filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const QString path = QDir(out).filePath(QStringLiteral("answers.csv"));
+        std::optional<TModalWatch> progress;
+        std::optional<TModalWatch> afterwards;
+        QString label;
+        const TModalWatch files([&](QDialog* shown) {
+            qobject_cast<QFileDialog*>(shown)->selectFile(path);
+            progress.emplace([&](QDialog* bar) {
+                auto* dialog = qobject_cast<QProgressDialog*>(bar);
+                QVERIFY(dialog != nullptr);
+                QCOMPARE(dialog->objectName(), QStringLiteral("dlgExportProgress"));
+                // The bar moves while the rows are written on the export's own thread.
+                QTRY_VERIFY(dialog->value() > 0);
+                QVERIFY(dialog->value() < dialog->maximum());
+                auto* cancel = dialog->findChild<QPushButton*>();
+                QVERIFY(cancel != nullptr);
+                cancel->click();
+                label = dialog->labelText();
+                afterwards.emplace();
+            });
+            shown->accept();
+        });
+        Item("mFileExport")->trigger();
+        QVERIFY(progress && progress->seen);
+        QCOMPARE(progress->title, QStringLiteral("Export history"));
+        QCOMPARE(label, QStringLiteral("Cancelling…"));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(afterwards);
+        QTest::qWait(50);
+        QVERIFY(!afterwards->seen);
     }
 
     void progressFromTheMenu() {
