@@ -246,17 +246,6 @@ struct TFailure {
     bool several = false;
 };
 
-// "a, b and c", the "and" in the learner's language.
-TMessage ListMessage(const std::vector<std::string>& items) {
-    if (items.empty()) return L({});
-    TMessage list = L(items.front());
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        list = i + 1 == items.size() ? M(TARNELLO_TR("Diagnosis", "%1 and %2"), {list, L(items[i])})
-                                     : M(TARNELLO_TR("Diagnosis", "%1, %2"), {list, L(items[i])});
-    }
-    return list;
-}
-
 std::string ArgumentValue(TTerm term, TRational root) {
     const TRational at = detail::ArgumentAt(term, root);
     return LinearText(term.a, term.b) + " = " + detail::ExactText(at) + (at.num == 0 ? "" : " < 0");
@@ -270,7 +259,7 @@ TFailure FailureAt(const TEquation& e, TRational root) {
         values.push_back(ArgumentValue(term, root));
         logs.push_back(detail::LogOf(e.base, term));
     }
-    return {ListMessage(values), ListMessage(logs), logs.size() > 1};
+    return {detail::ListMessage(values), detail::ListMessage(logs), logs.size() > 1};
 }
 
 // "so log₃(4x + 5) is not defined."
@@ -360,7 +349,7 @@ TFinding WrongValue(const TTypedValue& typed, const TContext& c) {
             {}};
 }
 
-// "x = 2/3", or "x = 2/3 (written 0.667)" where the solution rounds it.
+// A solution as the solution text writes it: "x = 2/3", or with decimals "x = 0.667".
 std::string SolutionValue(const TAsked& asked) { return "x = " + asked.written; }
 
 TMessage NoneLeftMessage(const TEquation& e, const TRoots& roots) {
@@ -417,8 +406,8 @@ TMessage NoneClaimedMessage(const TEquation& e, const TRoots& kept,
     }
     const TMessage positive =
         values.size() == 1
-            ? M(TARNELLO_TR("Diagnosis", "there %1 is positive."), {ListMessage(values)})
-            : M(TARNELLO_TR("Diagnosis", "there %1 are positive."), {ListMessage(values)});
+            ? M(TARNELLO_TR("Diagnosis", "there %1 is positive."), {detail::ListMessage(values)})
+            : M(TARNELLO_TR("Diagnosis", "there %1 are positive."), {detail::ListMessage(values)});
     if (values.empty()) {
         return M(TARNELLO_TR("Diagnosis",
                              "There is a solution, x = %1, and every argument is positive there."),

@@ -53,7 +53,7 @@ TMessage DomainHint(const TEquation& equation) {
         return M(TARNELLO_TR("Hints",
                              "Every argument is a positive number, so each logarithm is defined."));
     }
-    const TMessage conditions = L(detail::ListText(domain.conditions));
+    const TMessage conditions = detail::ListMessage(domain.conditions);
     const bool one = domain.conditions.size() == 1;
     // Where nothing is left, the learner checks that; the last hint says it.
     if (domain.Empty()) {
@@ -100,7 +100,7 @@ TMessage RemovalHint(const TEquation& e) {
 }
 
 TMessage ReducedHint(const TEquation& equation) {
-    const detail::TReduced reduced = detail::Reduce(equation);
+    const detail::TReduced reduced = detail::ShownReduction(equation);
     const TMessage steps = detail::ReducedSteps(reduced);
     const detail::TRoots roots = detail::RootsOf(reduced);
     if (roots.status != detail::TRootsStatus::Solved) {
@@ -111,7 +111,7 @@ TMessage ReducedHint(const TEquation& equation) {
     values.reserve(static_cast<std::size_t>(roots.count));
     for (int i = 0; i < roots.count; ++i)
         values.push_back("x = " + detail::ExactText(roots.roots[static_cast<std::size_t>(i)]));
-    const TMessage listed = L(detail::ListText(values));
+    const TMessage listed = detail::ListMessage(values);
     const bool empty = DomainOf(equation).Empty();
     if (roots.count == 1) {
         return empty ? M(TARNELLO_TR("Hints",

@@ -288,12 +288,12 @@
         <translation>Es gibt eine Lösung, x = %1, und dort ist jeder Numerus positiv.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>%1 at x = %2</source>
         <translation>%1 bei x = %2</translation>
+    </message>
+    <message>
+        <source>x = %1 takes %2(A) = %3 to mean A = %4. But %2(A) = %3 means A = %5 = %6.</source>
+        <translation>x = %1 liest %2(A) = %3 als A = %4. Aber %2(A) = %3 heißt A = %5 = %6.</translation>
     </message>
 </context>
 <context>
@@ -344,322 +344,333 @@
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>invalid --separator &quot;%1&quot;: pdflatex&apos;s own fonts cannot draw it</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges --separator „%1“: die Schriften von pdflatex können es nicht darstellen</translation>
     </message>
     <message>
         <source>Learner %1 of %2, class seed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler %1 von %2, Klassen-Startwert %3</translation>
     </message>
     <message>
         <source>Write each solution as a decimal rounded to three places, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe jede Lösung als auf drei Nachkommastellen gerundete Dezimalzahl, etwa %1.</translation>
     </message>
     <message>
         <source>Two solutions go smaller first; write %1 in a box that no solution fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei zwei Lösungen kommt die kleinere zuerst; schreibe %1 in ein Feld, das keine Lösung füllt.</translation>
     </message>
     <message>
         <source>Prints a worksheet of logarithm equations with its answer key, with --pdf writes it as an A4 PDF, with --latex as a LaTeX document, with --moodle or --stack as questions for Moodle, or with --tsv prints one line per equation: the equation, a tab, the solution. A FILE of &quot;-&quot; is the standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt ein Arbeitsblatt mit logarithmischen Gleichungen und seinen Lösungen, schreibt es mit --pdf als A4-PDF, mit --latex als LaTeX-Dokument, mit --moodle oder --stack als Fragen für Moodle, oder druckt mit --tsv eine Zeile je Gleichung: die Gleichung, ein Tabulator, die Lösung. Eine DATEI „-“ ist die Standardausgabe.</translation>
     </message>
     <message>
         <source>The worksheet as a LaTeX document of the exam class in FILE, each equation with its solution; \printanswers shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt als LaTeX-Dokument der Klasse exam in DATEI, jede Gleichung mit ihrer Lösung; \printanswers zeigt sie.</translation>
     </message>
     <message>
         <source>The equations as a Moodle XML question bank in FILE: one Cloze question each, with its worked solution and hints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichungen als Moodle-XML-Fragensammlung in DATEI: je eine Lückentext-Frage mit Lösungsweg und Tipps.</translation>
     </message>
     <message>
         <source>The equations as STACK questions in Moodle XML in FILE, each answer checked as a set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichungen als STACK-Fragen in Moodle-XML in DATEI, jede Antwort als Menge geprüft.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 und --%2 gehen nicht zusammen</translation>
     </message>
     <message>
         <source>cannot write --%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kann --%1 „%2“ nicht schreiben: %3</translation>
     </message>
     <message>
         <source>no file name given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Dateiname angegeben</translation>
     </message>
     <message>
         <source>%1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, keine reguläre Datei</translation>
     </message>
     <message>
         <source>Learner %1 of %2, seed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler %1 von %2, Startwert %3</translation>
     </message>
     <message>
         <source>%1, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Fortsetzung</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Tarnello worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnello-Arbeitsblatt</translation>
     </message>
     <message>
         <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>pdflatex druckt es mit jeder Lösung. Ohne die Zeile \printanswers lässt jede Lösung stattdessen Platz zum Rechnen: die Blätter der Schüler.</translation>
     </message>
     <message>
         <source>Tarnello worksheet, seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnello-Arbeitsblatt, Startwert %1</translation>
     </message>
     <message>
         <source>level %1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1, Startwert %2</translation>
     </message>
     <message>
         <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe jede Lösung als ganze Zahl oder vollständig gekürzten Bruch, etwa 3/4.</translation>
     </message>
     <message>
         <source>Solve: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löse: %1</translation>
     </message>
     <message>
         <source>level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <source>equal arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>gleiche Numeri</translation>
     </message>
     <message>
         <source>logarithm = number</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmus = Zahl</translation>
     </message>
     <message>
         <source>three logarithms</source>
-        <translation type="unfinished"></translation>
+        <translation>drei Logarithmen</translation>
     </message>
     <message>
         <source>sum or difference = number</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe oder Differenz = Zahl</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Lösung</translation>
     </message>
     <message>
         <source>two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei Lösungen</translation>
     </message>
     <message>
         <source>no solution</source>
-        <translation type="unfinished">keine Lösung</translation>
+        <translation>keine Lösung</translation>
     </message>
     <message>
         <source>The equation has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung hat %1.</translation>
     </message>
     <message>
         <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib die Lösungsmenge ein, etwa {-1, 2}, oder {}, wenn es keine gibt:</translation>
     </message>
     <message>
         <source>Correct answer, well done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort, gut gemacht.</translation>
     </message>
     <message>
         <source>Your answer is partially correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort ist teilweise richtig.</translation>
     </message>
     <message>
         <source>Incorrect answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort.</translation>
     </message>
     <message>
         <source>invalid --%1 &quot;%2&quot;: expected %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges --%1 „%2“: erwartet wird %3</translation>
     </message>
     <message>
         <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstufe (1), Einfach (2) oder Mittelstufe (3); Vorgabe 3.</translation>
     </message>
     <message>
         <source>Number of equations, 1 to 2147483647; default 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Gleichungen, 1 bis 2147483647; Vorgabe 10.</translation>
     </message>
     <message>
         <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert der Serie, 0 bis 4294967295; Vorgabe die Uhr. Derselbe Startwert ergibt dasselbe Blatt.</translation>
     </message>
     <message>
         <source>Results as decimals instead of reduced fractions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als Dezimalzahlen statt als gekürzte Brüche.</translation>
     </message>
     <message>
         <source>Decimal separator, one character; default that of the regional settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen, ein Zeichen; Vorgabe das der Regionaleinstellungen.</translation>
     </message>
     <message>
         <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Blatts: en, de, es oder fr; Vorgabe die des Desktops. Ihr Dezimaltrennzeichen kommt mit.</translation>
     </message>
     <message>
         <source>One line per equation: equation, tab, solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile je Gleichung: Gleichung, Tabulator, Lösung.</translation>
     </message>
     <message>
         <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt als A4-PDF in DATEI: die Gleichungen mit Platz zum Rechnen, dann die Lösungen auf einer eigenen Seite. Nicht mit --tsv.</translation>
     </message>
     <message>
         <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösungen zeigen den Lösungsweg jeder Gleichung; mit --tsv folgt jeder Schritt als weiteres Feld.</translation>
     </message>
     <message>
         <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Klasse: N Blätter, 1 bis 500, aus dem Startwert gezogen, jedes mit dem Startwert, der es allein wieder druckt, dann ein Lösungsblatt für alle. Nicht mit --tsv.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>1, 2 or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 2 oder 3</translation>
     </message>
     <message>
         <source>a whole number from 1 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl von 1 bis 2147483647</translation>
     </message>
     <message>
         <source>a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl von 0 bis 4294967295</translation>
     </message>
     <message>
         <source>en, de, es or fr</source>
-        <translation type="unfinished"></translation>
+        <translation>en, de, es oder fr</translation>
     </message>
     <message>
         <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein sichtbares Zeichen außer einem Buchstaben, einer Ziffer, einem Leerzeichen, „-“, „+“, „/“ oder „;“</translation>
     </message>
     <message>
         <source>a whole number from 1 to 500</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl von 1 bis 500</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>eine FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zeichenorientiertes Gerät</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein blockorientiertes Gerät</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Spezialdatei</translation>
     </message>
     <message>
         <source>Tarnello worksheet · seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnello-Arbeitsblatt · Startwert %1</translation>
     </message>
     <message>
         <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnello-Arbeitsblatt · Startwert %1 · Schüler %2 von %3</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen</translation>
     </message>
     <message>
         <source>Tarnello answer key · class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnello-Lösungen · Klassen-Startwert %1</translation>
     </message>
     <message>
         <source>Answer key, class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen, Klassen-Startwert %1</translation>
     </message>
     <message>
         <source>font &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift „%1“ nicht gefunden</translation>
     </message>
     <message>
         <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges --separator „%1“: die Schrift „%2“ des PDF kann es nicht darstellen</translation>
     </message>
     <message>
         <source>Tarnello worksheets of a class, class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnello-Arbeitsblätter einer Klasse, Klassen-Startwert %1</translation>
     </message>
     <message>
         <source>Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstufe</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelstufe</translation>
     </message>
     <message>
         <source>1 equation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gleichung</translation>
     </message>
     <message>
         <source>%1 equations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gleichungen</translation>
     </message>
     <message>
         <source>decimals with &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalzahlen mit „%1“</translation>
     </message>
     <message>
         <source>fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche</translation>
     </message>
     <message>
         <source>level %1 (%2), %3, results as %4, seed %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 (%2), %3, Ergebnisse als %4, Startwert %5</translation>
     </message>
     <message>
         <source>cannot write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht schreiben: %1</translation>
     </message>
     <message>
         <source>Tarnello worksheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnello-Arbeitsblatt: %1</translation>
     </message>
     <message>
         <source>%1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Startwert %2</translation>
     </message>
 </context>
 <context>

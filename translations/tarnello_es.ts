@@ -288,12 +288,12 @@
         <translation>Hay una solución, x = %1, y en ella todo argumento es positivo.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>%1 at x = %2</source>
         <translation>%1 en x = %2</translation>
+    </message>
+    <message>
+        <source>x = %1 takes %2(A) = %3 to mean A = %4. But %2(A) = %3 means A = %5 = %6.</source>
+        <translation>x = %1 toma %2(A) = %3 como A = %4. Pero %2(A) = %3 significa A = %5 = %6.</translation>
     </message>
 </context>
 <context>
@@ -344,322 +344,333 @@
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>invalid --separator &quot;%1&quot;: pdflatex&apos;s own fonts cannot draw it</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator «%1» no válido: las fuentes de pdflatex no pueden dibujarlo</translation>
     </message>
     <message>
         <source>Learner %1 of %2, class seed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno %1 de %2, semilla de la clase %3</translation>
     </message>
     <message>
         <source>Write each solution as a decimal rounded to three places, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe cada solución como decimal redondeado a tres cifras, por ejemplo %1.</translation>
     </message>
     <message>
         <source>Two solutions go smaller first; write %1 in a box that no solution fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con dos soluciones, primero la menor; escribe %1 en una casilla que no llena ninguna solución.</translation>
     </message>
     <message>
         <source>Prints a worksheet of logarithm equations with its answer key, with --pdf writes it as an A4 PDF, with --latex as a LaTeX document, with --moodle or --stack as questions for Moodle, or with --tsv prints one line per equation: the equation, a tab, the solution. A FILE of &quot;-&quot; is the standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime una hoja de ecuaciones logarítmicas con sus soluciones, la escribe con --pdf como PDF A4, con --latex como documento LaTeX, con --moodle o --stack como preguntas para Moodle, o imprime con --tsv una línea por ecuación: la ecuación, un tabulador, la solución. Un ARCHIVO «-» es la salida estándar.</translation>
     </message>
     <message>
         <source>The worksheet as a LaTeX document of the exam class in FILE, each equation with its solution; \printanswers shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja como documento LaTeX de la clase exam en ARCHIVO, cada ecuación con su solución; \printanswers las muestra.</translation>
     </message>
     <message>
         <source>The equations as a Moodle XML question bank in FILE: one Cloze question each, with its worked solution and hints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ecuaciones como banco de preguntas Moodle XML en ARCHIVO: una pregunta Cloze cada una, con su solución detallada y sus pistas.</translation>
     </message>
     <message>
         <source>The equations as STACK questions in Moodle XML in FILE, each answer checked as a set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ecuaciones como preguntas STACK en Moodle XML en ARCHIVO, cada respuesta comprobada como conjunto.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 y --%2 no se pueden usar juntos</translation>
     </message>
     <message>
         <source>cannot write --%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir --%1 «%2»: %3</translation>
     </message>
     <message>
         <source>no file name given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha dado ningún nombre de archivo</translation>
     </message>
     <message>
         <source>%1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, no un archivo normal</translation>
     </message>
     <message>
         <source>Learner %1 of %2, seed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno %1 de %2, semilla %3</translation>
     </message>
     <message>
         <source>%1, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, continuación</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Tarnello worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de ejercicios de Tarnello</translation>
     </message>
     <message>
         <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>pdflatex la imprime con cada solución. Sin la línea \printanswers cada solución deja en su lugar espacio para trabajar: las hojas de los alumnos.</translation>
     </message>
     <message>
         <source>Tarnello worksheet, seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de Tarnello, semilla %1</translation>
     </message>
     <message>
         <source>level %1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel %1, semilla %2</translation>
     </message>
     <message>
         <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe cada solución como número entero o fracción irreducible, por ejemplo 3/4.</translation>
     </message>
     <message>
         <source>Solve: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelve: %1</translation>
     </message>
     <message>
         <source>level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel %1</translation>
     </message>
     <message>
         <source>equal arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>argumentos iguales</translation>
     </message>
     <message>
         <source>logarithm = number</source>
-        <translation type="unfinished"></translation>
+        <translation>logaritmo = número</translation>
     </message>
     <message>
         <source>three logarithms</source>
-        <translation type="unfinished"></translation>
+        <translation>tres logaritmos</translation>
     </message>
     <message>
         <source>sum or difference = number</source>
-        <translation type="unfinished"></translation>
+        <translation>suma o diferencia = número</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>una solución</translation>
     </message>
     <message>
         <source>two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>dos soluciones</translation>
     </message>
     <message>
         <source>no solution</source>
-        <translation type="unfinished">sin solución</translation>
+        <translation>ninguna solución</translation>
     </message>
     <message>
         <source>The equation has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ecuación tiene %1.</translation>
     </message>
     <message>
         <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el conjunto de soluciones, por ejemplo {-1, 2}, o {} si no hay ninguna:</translation>
     </message>
     <message>
         <source>Correct answer, well done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta, bien hecho.</translation>
     </message>
     <message>
         <source>Your answer is partially correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta es parcialmente correcta.</translation>
     </message>
     <message>
         <source>Incorrect answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta incorrecta.</translation>
     </message>
     <message>
         <source>invalid --%1 &quot;%2&quot;: expected %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 «%2» no válido: se espera %3</translation>
     </message>
     <message>
         <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemental (1), Sencillo (2) o Intermedio (3); por defecto 3.</translation>
     </message>
     <message>
         <source>Number of equations, 1 to 2147483647; default 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ecuaciones, de 1 a 2147483647; por defecto 10.</translation>
     </message>
     <message>
         <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla de la serie, de 0 a 4294967295; por defecto el reloj. La misma semilla da la misma hoja.</translation>
     </message>
     <message>
         <source>Results as decimals instead of reduced fractions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados como decimales en vez de fracciones irreducibles.</translation>
     </message>
     <message>
         <source>Decimal separator, one character; default that of the regional settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal, un carácter; por defecto el de la configuración regional.</translation>
     </message>
     <message>
         <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la hoja: en, de, es o fr; por defecto el del escritorio. Su separador decimal va con él.</translation>
     </message>
     <message>
         <source>One line per equation: equation, tab, solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea por ecuación: ecuación, tabulador, solución.</translation>
     </message>
     <message>
         <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja como PDF A4 en ARCHIVO: las ecuaciones con espacio para trabajar y después las soluciones en una página aparte. No con --tsv.</translation>
     </message>
     <message>
         <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las soluciones muestran la solución detallada de cada ecuación; con --tsv cada paso sigue como un campo más.</translation>
     </message>
     <message>
         <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clase: N hojas, de 1 a 500, sacadas de la semilla, cada una con la semilla que la vuelve a imprimir sola, y después unas soluciones para todas. No con --tsv.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>1, 2 or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 2 o 3</translation>
     </message>
     <message>
         <source>a whole number from 1 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de 1 a 2147483647</translation>
     </message>
     <message>
         <source>a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de 0 a 4294967295</translation>
     </message>
     <message>
         <source>en, de, es or fr</source>
-        <translation type="unfinished"></translation>
+        <translation>en, de, es o fr</translation>
     </message>
     <message>
         <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter visible que no sea una letra, una cifra, un espacio, «-», «+», «/» ni «;»</translation>
     </message>
     <message>
         <source>a whole number from 1 to 500</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de 1 a 500</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de caracteres</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de bloques</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo especial</translation>
     </message>
     <message>
         <source>Tarnello worksheet · seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de Tarnello · semilla %1</translation>
     </message>
     <message>
         <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de Tarnello · semilla %1 · alumno %2 de %3</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones</translation>
     </message>
     <message>
         <source>Tarnello answer key · class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones de Tarnello · semilla de la clase %1</translation>
     </message>
     <message>
         <source>Answer key, class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones, semilla de la clase %1</translation>
     </message>
     <message>
         <source>font &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra la fuente «%1»</translation>
     </message>
     <message>
         <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator «%1» no válido: la fuente «%2» del PDF no puede dibujarlo</translation>
     </message>
     <message>
         <source>Tarnello worksheets of a class, class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de Tarnello de una clase, semilla de la clase %1</translation>
     </message>
     <message>
         <source>Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemental</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Sencillo</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermedio</translation>
     </message>
     <message>
         <source>1 equation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ecuación</translation>
     </message>
     <message>
         <source>%1 equations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ecuaciones</translation>
     </message>
     <message>
         <source>decimals with &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>decimales con «%1»</translation>
     </message>
     <message>
         <source>fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>fracciones</translation>
     </message>
     <message>
         <source>level %1 (%2), %3, results as %4, seed %5</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel %1 (%2), %3, resultados como %4, semilla %5</translation>
     </message>
     <message>
         <source>cannot write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir: %1</translation>
     </message>
     <message>
         <source>Tarnello worksheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de Tarnello: %1</translation>
     </message>
     <message>
         <source>%1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, semilla %2</translation>
     </message>
 </context>
 <context>

@@ -288,12 +288,12 @@
         <translation>Il y a une solution, x = %1, et chaque argument y est positif.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>%1 at x = %2</source>
         <translation>%1 pour x = %2</translation>
+    </message>
+    <message>
+        <source>x = %1 takes %2(A) = %3 to mean A = %4. But %2(A) = %3 means A = %5 = %6.</source>
+        <translation>x = %1 prend %2(A) = %3 pour A = %4. Mais %2(A) = %3 signifie A = %5 = %6.</translation>
     </message>
 </context>
 <context>
@@ -344,322 +344,333 @@
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>invalid --separator &quot;%1&quot;: pdflatex&apos;s own fonts cannot draw it</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator «&#x202f;%1&#x202f;» invalide&#x202f;: les polices de pdflatex ne savent pas le dessiner</translation>
     </message>
     <message>
         <source>Learner %1 of %2, class seed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève %1 sur %2, graine de la classe %3</translation>
     </message>
     <message>
         <source>Write each solution as a decimal rounded to three places, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez chaque solution en nombre décimal arrondi à trois décimales, par exemple %1.</translation>
     </message>
     <message>
         <source>Two solutions go smaller first; write %1 in a box that no solution fills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec deux solutions, la plus petite d’abord&#x202f;; écrivez %1 dans une case qu’aucune solution ne remplit.</translation>
     </message>
     <message>
         <source>Prints a worksheet of logarithm equations with its answer key, with --pdf writes it as an A4 PDF, with --latex as a LaTeX document, with --moodle or --stack as questions for Moodle, or with --tsv prints one line per equation: the equation, a tab, the solution. A FILE of &quot;-&quot; is the standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime une fiche d’équations logarithmiques avec son corrigé, l’écrit avec --pdf en PDF A4, avec --latex en document LaTeX, avec --moodle ou --stack en questions pour Moodle, ou imprime avec --tsv une ligne par équation&#x202f;: l’équation, une tabulation, la solution. Un FICHIER «&#x202f;-&#x202f;» est la sortie standard.</translation>
     </message>
     <message>
         <source>The worksheet as a LaTeX document of the exam class in FILE, each equation with its solution; \printanswers shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche en document LaTeX de la classe exam dans FICHIER, chaque équation avec sa solution&#x202f;; \printanswers les affiche.</translation>
     </message>
     <message>
         <source>The equations as a Moodle XML question bank in FILE: one Cloze question each, with its worked solution and hints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les équations en banque de questions Moodle XML dans FICHIER&#x202f;: une question Cloze chacune, avec son corrigé détaillé et ses indices.</translation>
     </message>
     <message>
         <source>The equations as STACK questions in Moodle XML in FILE, each answer checked as a set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les équations en questions STACK au format Moodle XML dans FICHIER, chaque réponse vérifiée comme un ensemble.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 et --%2 ne peuvent pas être utilisés ensemble</translation>
     </message>
     <message>
         <source>cannot write --%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire --%1 «&#x202f;%2&#x202f;»&#x202f;: %3</translation>
     </message>
     <message>
         <source>no file name given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom de fichier donné</translation>
     </message>
     <message>
         <source>%1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Learner %1 of %2, seed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève %1 sur %2, graine %3</translation>
     </message>
     <message>
         <source>%1, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, suite</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#x202f;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#x202f;:</translation>
     </message>
     <message>
         <source>Tarnello worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche Tarnello</translation>
     </message>
     <message>
         <source>pdflatex prints it with each solution. Without the line \printanswers each solution leaves room to work instead: the learners&apos; sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>pdflatex l’imprime avec chaque solution. Sans la ligne \printanswers, chaque solution laisse à la place de la place pour travailler&#x202f;: les fiches des élèves.</translation>
     </message>
     <message>
         <source>Tarnello worksheet, seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche Tarnello, graine %1</translation>
     </message>
     <message>
         <source>level %1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1, graine %2</translation>
     </message>
     <message>
         <source>Write each solution as a whole number or a reduced fraction, such as 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez chaque solution en nombre entier ou en fraction irréductible, par exemple 3/4.</translation>
     </message>
     <message>
         <source>Solve: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre&#x202f;: %1</translation>
     </message>
     <message>
         <source>level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1</translation>
     </message>
     <message>
         <source>equal arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>arguments égaux</translation>
     </message>
     <message>
         <source>logarithm = number</source>
-        <translation type="unfinished"></translation>
+        <translation>logarithme = nombre</translation>
     </message>
     <message>
         <source>three logarithms</source>
-        <translation type="unfinished"></translation>
+        <translation>trois logarithmes</translation>
     </message>
     <message>
         <source>sum or difference = number</source>
-        <translation type="unfinished"></translation>
+        <translation>somme ou différence = nombre</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>one solution</source>
-        <translation type="unfinished"></translation>
+        <translation>une solution</translation>
     </message>
     <message>
         <source>two solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>deux solutions</translation>
     </message>
     <message>
         <source>no solution</source>
-        <translation type="unfinished">pas de solution</translation>
+        <translation>aucune solution</translation>
     </message>
     <message>
         <source>The equation has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’équation a %1.</translation>
     </message>
     <message>
         <source>Type the set of solutions, such as {-1, 2}, or {} when there is none:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l’ensemble des solutions, par exemple {-1, 2}, ou {} s’il n’y en a pas&#x202f;:</translation>
     </message>
     <message>
         <source>Correct answer, well done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse, bravo.</translation>
     </message>
     <message>
         <source>Your answer is partially correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse est partiellement juste.</translation>
     </message>
     <message>
         <source>Incorrect answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse fausse.</translation>
     </message>
     <message>
         <source>invalid --%1 &quot;%2&quot;: expected %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 «&#x202f;%2&#x202f;» invalide&#x202f;: attendu %3</translation>
     </message>
     <message>
         <source>Elementary (1), Simple (2) or Intermediate (3); default 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élémentaire (1), Simple (2) ou Intermédiaire (3)&#x202f;; par défaut 3.</translation>
     </message>
     <message>
         <source>Number of equations, 1 to 2147483647; default 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’équations, de 1 à 2147483647&#x202f;; par défaut 10.</translation>
     </message>
     <message>
         <source>Seed of the series, 0 to 4294967295; default the clock. The same seed gives the same sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine de la série, de 0 à 4294967295&#x202f;; par défaut l’horloge. La même graine donne la même fiche.</translation>
     </message>
     <message>
         <source>Results as decimals instead of reduced fractions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats en nombres décimaux au lieu de fractions irréductibles.</translation>
     </message>
     <message>
         <source>Decimal separator, one character; default that of the regional settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal, un caractère&#x202f;; par défaut celui des paramètres régionaux.</translation>
     </message>
     <message>
         <source>Language of the sheet: en, de, es or fr; default that of the desktop. Its decimal separator goes with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de la fiche&#x202f;: en, de, es ou fr&#x202f;; par défaut celle du bureau. Son séparateur décimal l’accompagne.</translation>
     </message>
     <message>
         <source>One line per equation: equation, tab, solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par équation&#x202f;: équation, tabulation, solution.</translation>
     </message>
     <message>
         <source>The worksheet as an A4 PDF in FILE: the equations with room to work, then the answer key on a page of its own. Not with --tsv.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche en PDF A4 dans FICHIER&#x202f;: les équations avec de la place pour travailler, puis le corrigé sur une page à part. Pas avec --tsv.</translation>
     </message>
     <message>
         <source>The answer key shows each equation&apos;s worked solution; with --tsv each step follows as one more field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corrigé montre le corrigé détaillé de chaque équation&#x202f;; avec --tsv chaque étape suit comme un champ de plus.</translation>
     </message>
     <message>
         <source>A class: N sheets, 1 to 500, drawn from the seed, each naming the seed that prints it again alone, then one answer key for all. Not with --tsv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une classe&#x202f;: N fiches, de 1 à 500, tirées de la graine, chacune nommant la graine qui la réimprime seule, puis un corrigé pour toutes. Pas avec --tsv.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>1, 2 or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 2 ou 3</translation>
     </message>
     <message>
         <source>a whole number from 1 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de 1 à 2147483647</translation>
     </message>
     <message>
         <source>a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de 0 à 4294967295</translation>
     </message>
     <message>
         <source>en, de, es or fr</source>
-        <translation type="unfinished"></translation>
+        <translation>en, de, es ou fr</translation>
     </message>
     <message>
         <source>one visible character other than a letter, a digit, a blank, &quot;-&quot;, &quot;+&quot;, &quot;/&quot; or &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère visible autre qu’une lettre, un chiffre, un espace, «&#x202f;-&#x202f;», «&#x202f;+&#x202f;», «&#x202f;/&#x202f;» ou «&#x202f;;&#x202f;»</translation>
     </message>
     <message>
         <source>a whole number from 1 to 500</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de 1 à 500</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>une FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>une socket</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique caractère</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique bloc</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier spécial</translation>
     </message>
     <message>
         <source>Tarnello worksheet · seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche Tarnello · graine %1</translation>
     </message>
     <message>
         <source>Tarnello worksheet · seed %1 · learner %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche Tarnello · graine %1 · élève %2 sur %3</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
     <message>
         <source>Tarnello answer key · class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé Tarnello · graine de la classe %1</translation>
     </message>
     <message>
         <source>Answer key, class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé, graine de la classe %1</translation>
     </message>
     <message>
         <source>font &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>police «&#x202f;%1&#x202f;» introuvable</translation>
     </message>
     <message>
         <source>invalid --separator &quot;%1&quot;: the font &quot;%2&quot; of the PDF cannot draw it</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator «&#x202f;%1&#x202f;» invalide&#x202f;: la police «&#x202f;%2&#x202f;» du PDF ne sait pas le dessiner</translation>
     </message>
     <message>
         <source>Tarnello worksheets of a class, class seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches Tarnello d’une classe, graine de la classe %1</translation>
     </message>
     <message>
         <source>Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Élémentaire</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermédiaire</translation>
     </message>
     <message>
         <source>1 equation</source>
-        <translation type="unfinished"></translation>
+        <translation>1 équation</translation>
     </message>
     <message>
         <source>%1 equations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 équations</translation>
     </message>
     <message>
         <source>decimals with &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nombres décimaux avec «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>fractions</translation>
     </message>
     <message>
         <source>level %1 (%2), %3, results as %4, seed %5</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 (%2), %3, résultats en %4, graine %5</translation>
     </message>
     <message>
         <source>cannot write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture impossible&#x202f;: %1</translation>
     </message>
     <message>
         <source>Tarnello worksheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche Tarnello&#x202f;: %1</translation>
     </message>
     <message>
         <source>%1, seed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, graine %2</translation>
     </message>
 </context>
 <context>
