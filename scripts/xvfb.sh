@@ -2,7 +2,8 @@
 # under Xvfb (scripts/run, docs/window.sh, the end-to-end test, the dialog pictures).
 #
 #   xvfb_run COMMAND [ARG...]   runs COMMAND (a program or a function of the caller) on a
-#                               1024x768 screen of its own, with the xcb platform
+#                               1024x768 screen of its own (XVFB_SCREEN, such as 640x480x24,
+#                               gives another), with the xcb platform
 #   xvfb_start PROGRAM [LOG]    starts PROGRAM in the background (its output into LOG): $pid;
 #                               it is ended when the shell exits
 #   xvfb_stop                   ends the program, if it still runs
@@ -49,7 +50,7 @@ xvfb_run() {
         status=0
         # The platform is named: an offscreen one left in the environment would show nothing.
         QT_QPA_PLATFORM=xcb timeout "${XVFB_TIMEOUT:-150}" \
-            xvfb-run -a -s "-screen 0 1024x768x24" \
+            xvfb-run -a -s "-screen 0 ${XVFB_SCREEN:-1024x768x24}" \
             bash -c 'set -euo pipefail; echo yes >"$0"; source "$1"; eval "$2"; shift 2; "$@"' \
             "$started" "$xvfb_helper" "$definitions" "$@" || status=$?
         if [ -s "$started" ]; then

@@ -413,7 +413,8 @@ void TfTarnello::Place(QPoint place) {
 
 // The message broken between expressions into the lines the bar has; what does not fit ends in
 // an ellipsis on the last of them.
-void TfTarnello::ShowDiagnosis(const QString& message) {
+void TfTarnello::ShowDiagnosis(const QString& diagnosis) {
+    const QString message = diagnosis.isEmpty() ? PracticeNote() : diagnosis;
     const QFontMetrics metrics = laDiagnosis->fontMetrics();
     const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
     QStringList lines = BrokenText(message.toStdString(), metrics, width);
@@ -666,7 +667,7 @@ void TfTarnello::btSolveClick(QObject*) {
 }
 
 void TfTarnello::mFileReviewClick(QObject*) {
-    TfReview dialog(series.Entries(), this);
+    TfReview dialog(series.Entries(), series.Practice(), this);
     dialog.exec();
 }
 

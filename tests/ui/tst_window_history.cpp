@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -591,21 +592,90 @@ private slots:
         btSolve->click();
         btStart->click();
         btStart->click();
-        int rows = 0;
-        const TModalWatch dialog([&rows](QDialog* shown) {
-            if (auto* table = shown->findChild<QTableWidget*>(QStringLiteral("tbFigures"))) {
-                rows = table->rowCount();
+        QStringList row;
+        const TModalWatch dialog([&row](QDialog* shown) {
+            if (auto* table = shown->findChild<QTableWidget*>(QStringLiteral("tbSeries"))) {
+                for (int column = 0; table->rowCount() == 1 && column < table->columnCount();
+                     ++column) {
+                    row << table->item(0, column)->text();
+                }
             }
         });
         Item("mFileProgress")->trigger();
         QCOMPARE(dialog.title, QStringLiteral("Progress"));
-        QCOMPARE(rows, 7 + 1);  // the kinds, the levels and the one finished series
+        // The one finished series: none right of two, no practice.
+        QCOMPARE(row.size(), 7);
+        QCOMPARE(row[0], QStringLiteral("1"));
+        QCOMPARE(row.mid(2), QStringList({"0", "2", "0%", "0%", ""}));
+    }
+
+    // The progress window's button starts a series of exactly the kinds where the three mistakes
+    // made most often happened, at the level that draws them; the status bar says what it
+    // practises, the history marks it, and its review says so.
+    void practiseTheMistakes() {
+        {
+            THistory history;
+            QVERIFY(history.Open());
+            const auto series = history.BeginSeries(20, 3);
+            const auto wrong = [&](std::int32_t kind, const char* mistake) {
+                THistoryAnswer answer = Mastered(*series, kind);
+                answer.answer = QStringLiteral("4");
+                answer.correct = false;
+                answer.mistake = QString::fromLatin1(mistake);
+                return history.Store(answer);
+            };
+            for (int i = 0; i < 4; ++i) QVERIFY(wrong(4, "sum-rule"));
+            for (int i = 0; i < 3; ++i) QVERIFY(wrong(3, "domain"));
+            for (int i = 0; i < 2; ++i) QVERIFY(wrong(4, "sign"));
+            QVERIFY(wrong(1, "not-reduced"));                          // the fourth: not practised
+            for (int i = 0; i < 5; ++i) QVERIFY(wrong(2, "unknown"));  // no rule to practise
+            QVERIFY(history.EndSeries(*series, 0));
+        }
+        Open();
+        Item("mOptionsLevel1")->trigger();  // which draws kind 1 alone
+        const TModalWatch dialog(
+            [](QDialog* shown) { Child<QPushButton>(shown, "btPractice")->click(); });
+        Item("mFileProgress")->trigger();
+        QVERIFY(dialog.seen);
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        const auto* status = Child<QLabel>(window.get(), "laDiagnosis");
+        QVERIFY2(status->text().startsWith(QStringLiteral("Practising your mistakes: Sum of")),
+                 qPrintable(status->text()));
+        const int count = edQuestions->text().toInt();
+        for (int i = 0; i < count; ++i) btStart->click();  // each passed over, and kept
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = 0")));
+        QCOMPARE(Rows(QStringLiteral("SELECT level, practice FROM series WHERE id = 2")),
+                 QList<QStringList>({{"3", "1"}}));
+        QCOMPARE(Rows(QStringLiteral("SELECT DISTINCT kind FROM answers WHERE series = 2"
+                                     " ORDER BY kind")),
+                 QList<QStringList>({{"3"}, {"4"}}));
+
+        bool noted = false;
+        const TModalWatch review(
+            [&noted](QDialog* shown) { noted = Child<QLabel>(shown, "laPractice")->isVisible(); });
+        Item("mFileReview")->trigger();
+        QVERIFY(review.seen);
+        QVERIFY(noted);
+
+        // A series after it is drawn as the level draws again, and its review says nothing.
+        btStart->click();
+        QVERIFY(!status->text().startsWith(QStringLiteral("Practising")));
+        for (int i = 0; i < count; ++i) btStart->click();
+        QCOMPARE(Rows(QStringLiteral("SELECT level, practice FROM series WHERE id = 3")),
+                 QList<QStringList>({{"1", "0"}}));
+        const TModalWatch plain(
+            [&noted](QDialog* shown) { noted = Child<QLabel>(shown, "laPractice")->isVisible(); });
+        Item("mFileReview")->trigger();
+        QVERIFY(!noted);
     }
 
     // Without history the weak-spot series says so and draws exactly as the level does.
     void weakSpotsWithoutHistory() {
         Open();
+        const auto* status = Child<QLabel>(window.get(), "laDiagnosis");
+        QCOMPARE(status->text(), QString());
         Item("mOptionsWeakSpots")->trigger();
+        QVERIFY(status->text().startsWith(QStringLiteral("Practice weak spots is on:")));
         Item("mOptionsLevel2")->trigger();
         const TDrawnEquation drawn = Prepare(11, 2, 5);
         const TModalWatch dialog;
@@ -635,6 +705,9 @@ private slots:
         SeedRandom(5);
         Start(400);
         QCOMPARE(edEquation->text(), Text(expected.Equation));
+        QVERIFY(Child<QLabel>(window.get(), "laDiagnosis")
+                    ->text()
+                    .startsWith(QStringLiteral("Practice of weak spots:")));
         int kind4 = 0;
         for (int i = 0; i < 400; ++i) {
             SeedRandom(static_cast<std::uint32_t>(1000 + i));
