@@ -349,7 +349,7 @@ TFinding WrongValue(const TTypedValue& typed, const TContext& c) {
             {}};
 }
 
-// "x = 2/3", or "x = 2/3 (written 0.667)" where the solution rounds it.
+// A solution as the solution text writes it: "x = 2/3", or with decimals "x = 0.667".
 std::string SolutionValue(const TAsked& asked) { return "x = " + asked.written; }
 
 TMessage NoneLeftMessage(const TEquation& e, const TRoots& roots) {

@@ -64,8 +64,7 @@ TMessage CheckLine(const TEquation& e, TRational root) {
     std::string line = "x = " + detail::ExactText(root) + ":";
     std::vector<std::string> zero, negative;
     bool first = true;
-    for (const TTerm term : e.terms) {
-        if (term.a == 0 && term.b == 0) continue;
+    for (const TTerm term : detail::Arguments(e)) {
         line += first ? " " : ", ";
         first = false;
         if (term.a == 0) {  // a number, the same at every x
@@ -103,7 +102,7 @@ TMessage CheckLine(const TEquation& e, TRational root) {
 
 std::vector<TMessage> WorkedSteps(const TEquation& equation, std::string_view solution) {
     std::vector<TMessage> lines{L(EquationText(equation)), detail::RemovalStep(equation)};
-    const detail::TReduced reduced = detail::Reduce(equation);
+    const detail::TReduced reduced = detail::ShownReduction(equation);
     lines.push_back(
         M(TARNELLO_TR("Steps", "Reduced equation: %1"), {detail::ReducedSteps(reduced)}));
     const detail::TRoots roots = detail::RootsOf(reduced);

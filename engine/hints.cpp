@@ -100,7 +100,7 @@ TMessage RemovalHint(const TEquation& e) {
 }
 
 TMessage ReducedHint(const TEquation& equation) {
-    const detail::TReduced reduced = detail::Reduce(equation);
+    const detail::TReduced reduced = detail::ShownReduction(equation);
     const TMessage steps = detail::ReducedSteps(reduced);
     const detail::TRoots roots = detail::RootsOf(reduced);
     if (roots.status != detail::TRootsStatus::Solved) {

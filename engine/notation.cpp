@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "quotient.hpp"
+
 namespace tarnello_u1::detail {
 
 namespace {
@@ -219,8 +221,72 @@ TMessage RemovalRule(const TEquation& e) {
     }
 }
 
+bool Cancelling(const TEquation& e) {
+    const auto& t = e.terms;
+    const auto same = [](TTerm x, TTerm y) { return x.a == y.a && x.b == y.b; };
+    if (e.kind != 3) return false;
+    if (e.layout == 2) return same(t[0], t[1]) && t[2].a != 0;
+    return e.layout == 0 && e.sign == 0 && same(t[1], t[2]) && t[0].a != 0;
+}
+
+namespace {
+
+// Of a quotient that cancels: its numerator and denominator, and the argument it equals.
+struct TCancelled {
+    TTerm above;
+    TTerm below;
+    TTerm rest;
+};
+
+TCancelled CancelledOf(const TEquation& e) {
+    const auto& t = e.terms;
+    return e.layout == 2 ? TCancelled{t[0], t[1], t[2]} : TCancelled{t[1], t[2], t[0]};
+}
+
+}  // namespace
+
+bool QuotientCancels(const TEquation& e) {
+    if (e.kind != 3 || !(e.layout == 2 || (e.layout == 0 && e.sign == 0)) || Cancelling(e))
+        return false;
+    const TCancelled q = CancelledOf(e);
+    return q.above.b == 0 && q.below.b == 0 && q.above.a != 0 && q.below.a != 0 && q.rest.a != 0;
+}
+
+TReduced ShownReduction(const TEquation& e) {
+    if (Cancelling(e)) {
+        const TTerm rest = e.layout == 2 ? e.terms[2] : e.terms[0];
+        return {false, rest.a, 1 - rest.b, 0};
+    }
+    if (QuotientCancels(e)) {
+        // rest = above.a / below.a, times below.a: below.a·rest.a·x = above.a - below.a·rest.b
+        const TCancelled q = CancelledOf(e);
+        return {false, q.below.a * q.rest.a, q.above.a - q.below.a * q.rest.b, 0};
+    }
+    return Reduce(e);
+}
+
 TMessage RemovalStep(const TEquation& e) {
     const auto& t = e.terms;
+    if (Cancelling(e)) {
+        const TTerm twice = e.layout == 2 ? t[0] : t[1];
+        const TTerm rest = e.layout == 2 ? t[2] : t[0];
+        return Step(TARNELLO_TR("Steps", "The two logarithms cancel: %1 - %1 = 0 = %2, so %3"),
+                    {Literal(LogOf(e.base, twice)), Literal(LogName(e.base) + "(1)"),
+                     Literal(LinearText(rest.a, rest.b) + " = 1")});
+    }
+    if (QuotientCancels(e)) {
+        const TCancelled q = CancelledOf(e);
+        const std::string quotient = QuotientOf(q.above, q.below);
+        const std::string value = ExactText(Rational(q.above.a, q.below.a));
+        const std::string rest = LinearText(q.rest.a, q.rest.b);
+        const bool quotientFirst = e.layout == 2;
+        const auto side = [&](const std::string& left) {
+            return Literal(quotientFirst ? left + " = " + rest : rest + " = " + left);
+        };
+        return Step(
+            TARNELLO_TR("Steps", "%1: %2; where x ≠ 0, %3 = %4: %5"),
+            {RemovalRule(e), side(quotient), Literal(quotient), Literal(value), side(value)});
+    }
     const auto arg = [](TTerm term) { return LinearText(term.a, term.b); };
     const std::int64_t power = Power(e.base, e.n);
     const std::string p = std::to_string(power);

@@ -77,6 +77,19 @@ namespace tarnello_u1::detail {
 // The rule of that step alone, without the equation it leads to: "log₂(A) = 4 means A = 2⁴ = 16".
 [[nodiscard]] TMessage RemovalRule(const TEquation& equation);
 
+// Whether two logarithms of one argument are subtracted and cancel, leaving an argument with x
+// equal to 1: log(A) - log(A) = log(C), log(C) = log(A) - log(A).
+[[nodiscard]] bool Cancelling(const TEquation& equation);
+
+// Whether a quotient of two arguments ax and cx equals an argument with x: -6x / (2x) = 4x + 4.
+// The quotient is the number a/c wherever x ≠ 0.
+[[nodiscard]] bool QuotientCancels(const TEquation& equation);
+
+// The reduced equation as the worked solution and the hints show it: Reduce's, except where two
+// logarithms cancel, which leaves the other argument equal to 1, or a quotient of ax and cx
+// cancels to a number (the root where the cancelled argument is 0 lies outside the domain).
+[[nodiscard]] TReduced ShownReduction(const TEquation& equation);
+
 // The arguments of the equation in order, once each (an argument written twice counts once).
 [[nodiscard]] std::vector<TTerm> Arguments(const TEquation& equation);
 

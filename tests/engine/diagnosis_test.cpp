@@ -209,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{fourteenThirteenths, "1.0", TMistake::DecimalTyped,
             "1.0 is 14/13 cut off after 1 decimal place, but results are asked for as reduced "
             "fractions: 14/13."},
+        Row{Make(1, 0, 0, 2, {{-8, 0}, {0, 3}}), "-0.400", TMistake::DecimalTyped,
+            "-0.400 is -3/8 rounded to 1 decimal place, but results are asked for as reduced "
+            "fractions: -3/8."},
         Row{minusTenSevenths, "-1.4286", TMistake::MorePlaces,
             "-1.4286 is rounded to 4 decimal places, where results are rounded to 3 places: "
             "-1.429.",

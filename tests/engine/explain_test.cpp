@@ -44,9 +44,47 @@ TEST(WorkedSolution, NamesTheArgumentsThatRejectARoot) {
               "x = -1: x + 1 = 0, x + 4 = 3 > 0, 4x + 4 = 0; rejected, x + 1 and 4x + 4 are zero "
               "there");
     EXPECT_EQ(Explain(Make(3, 2, 0, 3, {{5, 6}, {1, 0}, {1, 0}}))[6],
-              "x = -1: 5x + 6 = 1 > 0, x = -1 < 0, x = -1 < 0; rejected, x is negative there");
+              "x = -1: 5x + 6 = 1 > 0, x = -1 < 0; rejected, x is negative there");
     EXPECT_EQ(Explain(Make(3, 1, 0, 2, {{1, 0}, {2, 0}, {3, 0}}))[6],
               "x = 0: x = 0, 2x = 0, 3x = 0; rejected, x, 2x and 3x are zero there");
+}
+
+// Two logarithms of one argument subtracted cancel: what is left is the other argument equal
+// to 1, with the one root it has.
+TEST(WorkedSolution, LetsLogarithmsOfOneArgumentCancel) {
+    const TResultFormatScope format(false);
+    EXPECT_EQ(Explain(Make(3, 2, 0, 8, {{3, 5}, {3, 5}, {6, -10}})),
+              (std::vector<std::string>{
+                  "log₈(3x + 5) - log₈(3x + 5) = log₈(6x - 10)",
+                  "The two logarithms cancel: log₈(3x + 5) - log₈(3x + 5) = 0 = log₈(1), so 6x - "
+                  "10 = 1",
+                  "Reduced equation: 6x = 11",
+                  "Root: x = 11/6",
+                  "x = 11/6: 3x + 5 = 21/2 > 0, 6x - 10 = 1 > 0; kept",
+                  "Solution: 11/6",
+              }));
+    EXPECT_EQ(Explain(Make(3, 0, 0, 2, {{2, 3}, {-1, 4}, {-1, 4}}))[1],
+              "The two logarithms cancel: log₂(-x + 4) - log₂(-x + 4) = 0 = log₂(1), so 2x + 3 "
+              "= 1");
+}
+
+// A quotient of ax and cx is a number wherever x ≠ 0, and is written as one.
+TEST(WorkedSolution, CancelsAQuotientOfMonomials) {
+    const TResultFormatScope format(false);
+    EXPECT_EQ(Explain(Make(3, 0, 0, 2, {{4, 4}, {-6, 0}, {2, 0}})),
+              (std::vector<std::string>{
+                  "log₂(4x + 4) = log₂(-6x) - log₂(2x)",
+                  "A difference of logarithms is the logarithm of the quotient: 4x + 4 = -6x / "
+                  "(2x); where x ≠ 0, -6x / (2x) = -3: 4x + 4 = -3",
+                  "Reduced equation: 8x = -14; divided by 2: 4x = -7",
+                  "Root: x = -7/4",
+                  "x = -7/4: 4x + 4 = -3 < 0, -6x = 21/2 > 0, 2x = -7/2 < 0; rejected, 4x + 4 "
+                  "and 2x are negative there",
+                  "Solution: no solution",
+              }));
+    EXPECT_EQ(Explain(Make(3, 2, 0, 3, {{4, 0}, {2, 0}, {1, 1}}))[1],
+              "A difference of logarithms is the logarithm of the quotient: 4x / (2x) = x + 1; "
+              "where x ≠ 0, 4x / (2x) = 2: 2 = x + 1");
 }
 
 TEST(WorkedSolution, ShowsTheRoundedTextOfADecimalSolution) {

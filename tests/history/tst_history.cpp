@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "texport.hpp"
 #include "thistory.hpp"
 
 namespace {
@@ -514,6 +515,11 @@ void TstHistory::readOnlyIsStillRead() {
     QVERIFY(!history.BeginSeries(1, 3));
     QVERIFY(!history.Clear());
     QCOMPARE(history.TakeProblem(), QString());
+    // Export reads it as well.
+    const TExportResult exported =
+        ExportHistory(history.FilePath(), base.filePath(QStringLiteral("out.csv")), false);
+    QVERIFY2(exported.outcome == TExportOutcome::Written, qPrintable(exported.problem));
+    QCOMPARE(exported.rows, 5);
     history.Close();
     QCOMPARE(Contents(path), before);
 }
