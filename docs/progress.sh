@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the progress window: the real program under Xvfb, on a history
-# of thirty series over a month (seeded with sqlite3 into a temporary data folder), File, Progress.
-#   docs/progress.sh [PROGRAM]   PROGRAM defaults to build/app/tarnello; writes docs/progress.png
+# Takes the README's pictures of the progress window: the real program under Xvfb, on a history
+# of five weeks of series (seeded with sqlite3 into a temporary data folder), File, Progress; in
+# the light palette on 1024x768, in a dark one (a style sheet on the command line, as a dark
+# desktop would give it), and on a 640x480 screen.
+#   docs/progress.sh [PROGRAM]   PROGRAM defaults to build/app/tarnello; writes docs/progress.png,
+#                                docs/progress-dark.png and docs/progress-small.png
 set -euo pipefail
 
 program=$(realpath "${1:-$(dirname "$0")/../build/app/tarnello}")
@@ -9,19 +12,30 @@ cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
 
 XDG_DATA_HOME=$(mktemp -d)
-export XDG_DATA_HOME
-trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+dark=$(mktemp --suffix .qss)
+export XDG_DATA_HOME program dark
+trap 'rm -rf "$XDG_DATA_HOME" "$dark"' EXIT
+cat >"$dark" <<'QSS'
+* { color: #e6e6e6; background-color: #262626; selection-background-color: #3d6fb4; }
+QPushButton, QTabBar::tab { border: 1px solid #5a5a5a; padding: 4px 10px; }
+QTabBar::tab:selected { background-color: #3a3a3a; }
+QSS
 
-# Thirty series of ten, a day apart, at Simple and then Intermediate, the score rising; kind 3
-# lags behind the others.
+# Thirty-two series of ten over five weeks, some days left out and a run of days up to today, at
+# Simple and then Intermediate, the score rising; three of them practice of weak spots. The
+# wrong answers carry the mistakes the diagnosis would find in each kind.
 seed() {
     sqlite3 "$XDG_DATA_HOME/tarnello/history.sqlite" <<'SQL'
-WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 30)
-INSERT INTO series (id, started, ended, count, level, score)
-SELECT i, strftime('%Y-%m-%dT%H:%M:%fZ', 'now', printf('-%d days', 31 - i), printf('-%d minutes', 90 + i * 7 % 50)),
-       strftime('%Y-%m-%dT%H:%M:%fZ', 'now', printf('-%d days', 31 - i), '-80 minutes'),
-       10, CASE WHEN i <= 12 THEN 2 ELSE 3 END, min(10, 3 + i / 5 + i * 7 % 3) FROM s;
-WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 299)
+CREATE TEMP TABLE days (i INTEGER PRIMARY KEY, ago INTEGER);
+INSERT INTO days (ago) VALUES (34), (33), (31), (30), (29), (27), (26), (24), (23), (22), (20),
+    (19), (17), (16), (15), (13), (12), (10), (9), (8), (7), (6), (5), (5), (4), (3), (2), (2),
+    (1), (1), (0), (0);
+INSERT INTO series (id, started, ended, count, level, score, practice)
+SELECT i, strftime('%Y-%m-%dT%H:%M:%fZ', 'now', printf('-%d days', ago), printf('-%d minutes', 3 - i % 2)),
+       strftime('%Y-%m-%dT%H:%M:%fZ', 'now', printf('-%d days', ago), printf('-%d minutes', 2 - i % 2)),
+       10, CASE WHEN i <= 12 THEN 2 ELSE 3 END,
+       min(10, 3 + i / 6 + i * 7 % 3), CASE WHEN i IN (14, 22, 29) THEN 1 ELSE 0 END FROM days;
+WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 319)
 INSERT INTO answers (answered, series, level, format, separator, kind, equation, solution,
                      answer, verdict, mistake, hints)
 SELECT s.started, s.id, s.level, 'fraction', '.',
@@ -31,27 +45,51 @@ FROM a JOIN series s ON s.id = n / 10 + 1;
 UPDATE answers SET verdict = 1
  WHERE (id * 7) % 10 < (SELECT score FROM series WHERE series.id = answers.series)
    AND NOT (kind = 3 AND id % 3 = 0);
-UPDATE answers SET answer = '4', mistake = 'unknown' WHERE verdict = 0;
+UPDATE answers SET answer = '4', mistake = CASE
+    WHEN id % 7 = 0 THEN 'unknown'
+    WHEN kind = 4 THEN CASE WHEN id % 3 = 0 THEN 'difference-rule' ELSE 'sum-rule' END
+    WHEN kind = 3 THEN 'domain'
+    WHEN kind = 2 THEN CASE WHEN id % 2 = 0 THEN 'power-rule' ELSE 'sign' END
+    ELSE CASE WHEN id % 3 = 0 THEN 'not-reduced' ELSE 'sign' END END
+ WHERE verdict = 0;
 SQL
 }
 
+# picture FILE [ARG...]: the program started with ARG, Progress opened from the menu.
 picture() {
-    # The first start makes the file; the history goes in while the program is not running.
-    xvfb_start "$1" /dev/null
-    xvfb_find_window
-    xvfb_await_text 336 355 100 31
-    xvfb_stop
-    seed
-    xvfb_start "$1" /dev/null
+    local file=$1
+    shift
+    "$program" "$@" >/dev/null 2>&1 &
+    pid=$!
+    trap xvfb_stop EXIT
     xvfb_find_window
     xvfb_await_text 336 355 100 31
     xvfb_click 386 370  # a click gives the window the keyboard
     xdotool key alt+f p
     local dialog
     dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Progress$' | head -n 1)
-    sleep 0.5
-    timeout 10 import -window "$dialog" -strip -define png:compression-level=9 docs/progress.png
-    echo "docs/progress.png: $(identify -format '%wx%h' docs/progress.png)"
+    sleep 1
+    timeout 10 import -window "$dialog" -strip -define png:compression-level=9 "$file"
+    echo "$file: $(identify -format '%wx%h' "$file")"
+    xvfb_stop
 }
 
-LC_ALL=C.UTF-8 XVFB_TIMEOUT=120 xvfb_run picture "$program"
+pictures() {
+    rm -rf "$XDG_DATA_HOME/tarnello"
+    # The first start makes the file; the history goes in while the program is not running.
+    xvfb_start "$program" /dev/null
+    xvfb_find_window
+    xvfb_await_text 336 355 100 31
+    xvfb_stop
+    seed
+    if [ "${XVFB_SCREEN:-}" = 640x480x24 ]; then
+        picture docs/progress-small.png
+    else
+        picture docs/progress.png
+        picture docs/progress-dark.png -stylesheet "$dark"
+    fi
+}
+
+export LC_ALL=C.UTF-8 XVFB_TIMEOUT=120
+xvfb_run pictures
+XVFB_SCREEN=640x480x24 xvfb_run pictures

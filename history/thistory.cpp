@@ -106,7 +106,8 @@ std::int32_t MarkOf(const QString& path) {
 }
 
 // Version 1 holds the two tables; version 2 adds the indexes the figures of the progress window
-// read through, so they stay quick however long the history grows.
+// read through, so they stay quick however long the history grows; version 3 marks the series of
+// practice aimed at weak spots and indexes the answers of each kind at each level.
 const std::array<QStringList, THistory::SchemaVersion> Migrations = {
     QStringList{
         QStringLiteral("CREATE TABLE series ("
@@ -136,6 +137,11 @@ const std::array<QStringList, THistory::SchemaVersion> Migrations = {
         QStringLiteral("CREATE INDEX answers_by_level ON answers (level, id)"),
         QStringLiteral("CREATE INDEX answers_by_series ON answers (series)"),
         QStringLiteral("CREATE INDEX series_finished ON series (id) WHERE score IS NOT NULL"),
+    },
+    QStringList{
+        QStringLiteral("ALTER TABLE series ADD COLUMN practice INTEGER NOT NULL DEFAULT 0"
+                       " CHECK (practice IN (0, 1))"),
+        QStringLiteral("CREATE INDEX answers_by_cell ON answers (kind, level, id)"),
     },
 };
 
@@ -673,13 +679,14 @@ THistory::TWritten THistory::WriteOnce(const TWrite& write, QSqlError& error) {
             end.addBindValue(QVariant::fromValue(*kept.row));
         } else {
             end.prepare(
-                QStringLiteral("INSERT INTO series (started, ended, count, level, score)"
-                               " VALUES (?, ?, ?, ?, ?)"));
+                QStringLiteral("INSERT INTO series (started, ended, count, level, score, practice)"
+                               " VALUES (?, ?, ?, ?, ?, ?)"));
             end.addBindValue(kept.started);
             end.addBindValue(write.when);
             end.addBindValue(kept.count);
             end.addBindValue(kept.level);
             end.addBindValue(write.score);
+            end.addBindValue(kept.practice ? 1 : 0);
         }
         if (!end.exec()) return failed(end);
         if (!kept.row) kept.row = end.lastInsertId().toLongLong();
@@ -693,11 +700,12 @@ THistory::TWritten THistory::WriteOnce(const TWrite& write, QSqlError& error) {
             error = begin.lastError();
             return TWritten::Lost;
         }
-        begin.prepare(
-            QStringLiteral("INSERT INTO series (started, count, level) VALUES (?, ?, ?)"));
+        begin.prepare(QStringLiteral(
+            "INSERT INTO series (started, count, level, practice) VALUES (?, ?, ?, ?)"));
         begin.addBindValue(kept.started);
         begin.addBindValue(kept.count);
         begin.addBindValue(kept.level);
+        begin.addBindValue(kept.practice ? 1 : 0);
         if (!begin.exec()) return failed(begin);
         row = begin.lastInsertId().toLongLong();
     }
@@ -777,10 +785,11 @@ bool THistory::Flush() {
 
 std::size_t THistory::Waiting() const { return waiting.size(); }
 
-std::optional<std::int64_t> THistory::BeginSeries(std::int32_t count, std::int32_t level) {
+std::optional<std::int64_t> THistory::BeginSeries(std::int32_t count, std::int32_t level,
+                                                  bool practice) {
     if (!IsWritable()) return std::nullopt;
     const std::int64_t number = nextSeries++;
-    series[number] = TSeries{count, level, Now(), std::nullopt, true};
+    series[number] = TSeries{count, level, Now(), std::nullopt, true, practice};
     return number;
 }
 
@@ -861,8 +870,8 @@ std::vector<TSeriesFigure> THistory::SeriesFigures(int last) {
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
     query.prepare(
-        QStringLiteral("SELECT id, started, count, score FROM series WHERE score IS NOT NULL"
-                       " ORDER BY id DESC LIMIT ?"));
+        QStringLiteral("SELECT id, started, count, score, practice FROM series"
+                       " WHERE score IS NOT NULL ORDER BY id DESC LIMIT ?"));
     query.addBindValue(last);
     if (!query.exec()) {
         Failed(query.lastError());
@@ -871,7 +880,8 @@ std::vector<TSeriesFigure> THistory::SeriesFigures(int last) {
     while (query.next()) {
         figures.push_back({query.value(0).toLongLong(),
                            QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs),
-                           query.value(2).toInt(), query.value(3).toInt()});
+                           query.value(2).toInt(), query.value(3).toInt(),
+                           query.value(4).toInt() != 0});
     }
     std::reverse(figures.begin(), figures.end());
     return figures;
@@ -913,8 +923,6 @@ std::array<TAccuracy, 3> THistory::LevelAccuracy() {
     }
     return figures;
 }
-
-TProgress THistory::Progress() { return {SeriesFigures(), KindAccuracy(), LevelAccuracy()}; }
 
 std::optional<std::array<std::int32_t, 4>> WeakSpotWeights(const std::array<TAccuracy, 4>& kinds,
                                                            std::int32_t level) {

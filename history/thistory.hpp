@@ -38,12 +38,15 @@ struct THistoryAnswer {
     std::optional<std::int32_t> hints;  // hints used on the equation
 };
 
-// A finished series: when it began, how many equations it had, how many were right.
+// A finished series: when it began, how many equations it had, how many were right, and whether
+// it was practice aimed at weak spots; number counts the finished series from the first, 1 up.
 struct TSeriesFigure {
     std::int64_t id = 0;
     QDateTime started;
     std::int32_t count = 0;
     std::int32_t score = 0;
+    bool practice = false;
+    std::int64_t number = 0;
 };
 
 // Right answers among the last ones stored of a kind or a level; passing over counts as not right,
@@ -53,21 +56,36 @@ struct TAccuracy {
     std::int32_t of = 0;
 };
 
+// A wrong answer as the progress window ranks the mistakes: the kind of equation and the stable
+// name of the diagnosis.
+struct TWrongAnswer {
+    std::int32_t kind = 0;
+    QString mistake;
+};
+
 // What the progress window shows.
 struct TProgress {
     std::vector<TSeriesFigure> series;
-    std::array<TAccuracy, 4> kinds{};
-    std::array<TAccuracy, 3> levels{};
+    // The accuracy of each kind 1 to 4 (first index) at each level 1 to 3 (second).
+    std::array<std::array<TAccuracy, 3>, 4> cells{};
+    // The last wrong answers, newest first.
+    std::vector<TWrongAnswer> wrong;
+    // When each series of the last weeks began, in UTC.
+    std::vector<QDateTime> practised;
 };
 
 class THistory {
 public:
     // The schema this program writes; older files are migrated forward when opened.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     // PRAGMA application_id of every file this program makes: "Tnlo".
     static constexpr std::int32_t ApplicationId = 0x546e6c6f;
     // How many of the latest answers of a kind or level the figures and weak spots look at.
     static constexpr int Recent = 20;
+    // How many of the latest wrong answers the ranking of mistakes looks at.
+    static constexpr int RecentWrong = 50;
+    // How many days back the progress window shows the days practised, today included.
+    static constexpr int PractisedDays = 35;
 
     // The history lives in folder/history.sqlite; nothing is opened before Open().
     explicit THistory(QString folder = DefaultFolder());
@@ -99,8 +117,10 @@ public:
     [[nodiscard]] QString TakeProblem();
 
     // A new series, written with its first answer in one transaction; none when nothing can be
-    // written. The number names the series to Store and EndSeries, not its row in the file.
-    std::optional<std::int64_t> BeginSeries(std::int32_t count, std::int32_t level);
+    // written. The number names the series to Store and EndSeries, not its row in the file. A
+    // series of practice aimed at weak spots is marked as such.
+    std::optional<std::int64_t> BeginSeries(std::int32_t count, std::int32_t level,
+                                            bool practice = false);
     // The series' end and score; a series of which Clear or a damaged file took some answers is
     // left unfinished, since its score would count answers the file no longer holds.
     bool EndSeries(std::int64_t series, std::int32_t score);
@@ -122,6 +142,12 @@ public:
     // Over the last Recent answers of each kind 1 to 4 and each level 1 to 3.
     [[nodiscard]] std::array<TAccuracy, 4> KindAccuracy();
     [[nodiscard]] std::array<TAccuracy, 3> LevelAccuracy();
+    // Over the last Recent answers of each kind at each level.
+    [[nodiscard]] std::array<std::array<TAccuracy, 3>, 4> CellAccuracy();
+    // The last wrong answers, newest first; an equation passed over is not among them.
+    [[nodiscard]] std::vector<TWrongAnswer> WrongAnswers(int last = RecentWrong);
+    // When each series that began since then did, oldest first.
+    [[nodiscard]] std::vector<QDateTime> SeriesStarts(const QDateTime& since);
     [[nodiscard]] TProgress Progress();
 
 private:
@@ -132,6 +158,7 @@ private:
         QString started;
         std::optional<std::int64_t> row;  // none until its first answer is in the file
         bool whole = true;                // every answer it had is in this file
+        bool practice = false;
     };
     // A write waiting its turn: an answer, or the end of a series when there is none.
     struct TWrite {
@@ -162,6 +189,7 @@ private:
     TWritten WriteOnce(const TWrite& write, QSqlError& error);
     bool Checkpoint();
     std::optional<TAccuracy> Accuracy(const QString& column, std::int32_t value);
+    [[nodiscard]] std::int64_t FinishedSeries();
 
     QString folder;
     QString connection;

@@ -10,9 +10,10 @@
 #include "tlanguage.hpp"
 #include "ui_tfreview.h"
 
-TfReview::TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent)
+TfReview::TfReview(const std::vector<TSeriesEntry>& entries, bool practice, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFREVIEW>()) {
     ui->setupUi(this);
+    ui->laPractice->setVisible(practice);
     QFont face = font();
     face.setPixelSize(15);
     setFont(face);

@@ -17,7 +17,9 @@ class TfReview : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(TfReview)
 
 public:
-    explicit TfReview(const std::vector<TSeriesEntry>& entries, QWidget* parent = nullptr);
+    // practice: the series was practice aimed at weak spots, which the dialog says.
+    explicit TfReview(const std::vector<TSeriesEntry>& entries, bool practice = false,
+                      QWidget* parent = nullptr);
     ~TfReview() override;
 
 private:

@@ -12,6 +12,7 @@
 #include "tarnello/generator.hpp"
 #include "tarnello/number.hpp"
 #include "tarnello/typed.hpp"
+#include "tprogressplugin.hpp"
 #include "tseriesrecord.hpp"
 #include "twindowhistory.hpp"
 
@@ -75,10 +76,13 @@ private:
     void ShowAskedForm();
     void Place(QPoint place);
     void ShowDiagnosis(const QString& message);
+    // What the status bar says when it has no diagnosis: that practice of weak spots is on.
+    [[nodiscard]] QString PracticeNote() const;
     bool CloseSeriesAsked();
     void ShowEvaluation();
     // The history's side of the window (tftarnello_history.cpp).
     void OpenHistory();
+    void StartPractice(const TPracticeRequest& request);
     [[nodiscard]] bool KeepHistory() const;
     void BeginHistory();
     void TellHistory();
@@ -109,6 +113,9 @@ private:
     // practice, the weight of each kind, drawn when the series starts.
     TWindowHistory history;
     std::optional<std::array<std::int32_t, 4>> weakSpots;
+    // A series asked for in the progress window, drawn when it starts, and what it practises.
+    std::optional<TPracticeRequest> aimed;
+    QString sPractising;
     // Owned by the window through Qt's parent: the status bar's view of its message, and the
     // hints of the shown equation.
     QLabel* laDiagnosis = nullptr;

@@ -1,11 +1,15 @@
 // The practice window's side of the history: opening it, the items of the File and Options
 // menus that belong to it, and telling the learner, once, when it cannot be kept.
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTimer>
+#include <utility>
 
 #include "terrordialog.hpp"
 #include "texportrun.hpp"
@@ -23,21 +27,72 @@ void TfTarnello::OpenHistory() {
             TellHistory();
         });
     });
+    connect(ui->mOptionsWeakSpots, &QAction::toggled, this,
+            [this] { ShowDiagnosis(ui->sbStatus->currentMessage()); });
 }
 
 bool TfTarnello::KeepHistory() const { return ui->mOptionsKeepHistory->isChecked(); }
 
 void TfTarnello::BeginHistory() {
-    history.Begin(iQuestions, iLevel);
     weakSpots.reset();
-    if (!ui->mOptionsWeakSpots->isChecked()) return;
-    weakSpots = WeakSpotWeights(history.History().KindAccuracy(), iLevel);
-    if (!weakSpots) {
-        QMessageBox::information(
-            this, tr("Practice weak spots"),
-            tr("There are no answers of this level in the history yet, so this "
-               "series draws its equations as the level does."));
+    sPractising.clear();
+    if (aimed) {
+        // The series runs at the lowest level that draws every kind it practises, so that its
+        // answers count where the progress window looks for them.
+        const TPracticeRequest request = *std::exchange(aimed, std::nullopt);
+        for (std::int32_t level = iLevel; level <= 3; ++level) {
+            bool drawsAll = true;
+            for (std::int32_t kind = 1; kind <= 4; ++kind) {
+                drawsAll = drawsAll && (request.weights[static_cast<std::size_t>(kind - 1)] == 0 ||
+                                        LevelDraws(level, kind));
+            }
+            if (drawsAll) {
+                iLevel = level;
+                break;
+            }
+        }
+        weakSpots = request.weights;
+        sPractising = request.practising;
+    } else if (ui->mOptionsWeakSpots->isChecked()) {
+        weakSpots = WeakSpotWeights(history.History().KindAccuracy(), iLevel);
+        if (!weakSpots) {
+            QMessageBox::information(
+                this, tr("Practice weak spots"),
+                tr("There are no answers of this level in the history yet, so this "
+                   "series draws its equations as the level does."));
+        } else {
+            sPractising = tr("Practice of weak spots: the kinds you get wrong most come most.");
+        }
     }
+    history.Begin(iQuestions, iLevel, weakSpots.has_value());
+    if (weakSpots) series.MarkPractice();
+    ShowDiagnosis(ui->sbStatus->currentMessage());
+}
+
+QString TfTarnello::PracticeNote() const {
+    const QString caption = ui->btStart->text();
+    const bool running = caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+    if (running && weakSpots) return sPractising;
+    if (ui->mOptionsWeakSpots->isChecked()) {
+        return tr(
+            "Practice weak spots is on: the next series draws most the kinds you get wrong most.");
+    }
+    return {};
+}
+
+void TfTarnello::StartPractice(const TPracticeRequest& request) {
+    const QString caption = ui->btStart->text();
+    if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
+        const auto answer = QMessageBox::question(
+            this, tr("Practise these mistakes"),
+            tr("A series is in progress. End it without its score and start the practice?"),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes) return;
+        // The series under way ends here, as a restart would end it.
+        ui->btStart->setText(QStringLiteral("Restart"));
+    }
+    aimed = request;
+    btStartClick(ui->btStart);
 }
 
 TDrawnEquation TfTarnello::Draw() const {
@@ -56,14 +111,31 @@ void TfTarnello::TellHistory() {
     }
     const QString problem = history.History().TakeProblem();
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, tr("History"), tr("%1\nThe series goes on.").arg(problem));
+        // Before the first series there is none to go on.
+        const QString caption = ui->btStart->text();
+        const bool running =
+            caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+        QMessageBox::warning(this, tr("History"),
+                             running ? tr("%1\nThe series goes on.").arg(problem)
+                                     : tr("%1\nYou can practise as before.").arg(problem));
     }
 }
 
+// What is so of the history at the moment About is shown.
 QString TfTarnello::HistoryNote() {
+    const QString file = QDir::toNativeSeparators(history.History().FilePath());
+    if (!history.History().IsWritable()) {
+        return tr("No answer can be kept in the history on this computer, %1, at the moment.")
+            .arg(file);
+    }
+    if (!KeepHistory()) {
+        return tr("Options, Keep history is off: no answer is kept until it is turned on again. "
+                  "The history so far is on this computer, %1.")
+            .arg(file);
+    }
     return tr("Every answer is kept in a history on this computer, %1; Options, Keep "
               "history turns that off.")
-        .arg(QDir::toNativeSeparators(history.History().FilePath()));
+        .arg(file);
 }
 
 void TfTarnello::mFileProgressClick(QObject*) {
@@ -75,7 +147,7 @@ void TfTarnello::mFileProgressClick(QObject*) {
     }
     const TProgress progress = history.History().Progress();
     TellHistory();
-    plugin->ShowProgress(progress, this);
+    if (const auto request = plugin->ShowProgress(progress, this)) StartPractice(*request);
 }
 
 void TfTarnello::mFileExportClick(QObject*) {

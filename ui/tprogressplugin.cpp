@@ -12,8 +12,8 @@ class TProgressWindowPlugin : public QObject, public TProgressPlugin {
     Q_INTERFACES(TProgressPlugin)
 
 public:
-    std::optional<std::array<std::int32_t, 4>> ShowProgress(const TProgress& progress,
-                                                            QWidget* parent) override {
+    std::optional<TPracticeRequest> ShowProgress(const TProgress& progress,
+                                                 QWidget* parent) override {
         TfProgress dialog(progress, parent);
         dialog.exec();
         return dialog.Practice();

@@ -7,8 +7,16 @@
 
 #include "thistory.hpp"
 
-class QString;
+#include <QString>
+
 class QWidget;
+
+// A series the learner asked for in the progress window: the weight of each kind 1 to 4 to draw,
+// and what it practises, in a line the window shows while it runs.
+struct TPracticeRequest {
+    std::array<std::int32_t, 4> weights{};
+    QString practising;
+};
 
 // The progress window lives in a plugin of its own, loaded the first time it is opened, so that
 // Qt Charts and the OpenGL libraries it brings are not mapped at every start of the drill.
@@ -19,10 +27,10 @@ public:
     TProgressPlugin& operator=(const TProgressPlugin&) = delete;
     virtual ~TProgressPlugin() = default;
 
-    // Shows the window over parent until the learner closes it. When the learner asks there for
-    // a series aimed at their mistakes, the result is the weight of each kind 1 to 4 to draw.
-    virtual std::optional<std::array<std::int32_t, 4>> ShowProgress(const TProgress& progress,
-                                                                    QWidget* parent) = 0;
+    // Shows the window over parent until the learner closes it; the series asked for there, if
+    // one was.
+    virtual std::optional<TPracticeRequest> ShowProgress(const TProgress& progress,
+                                                         QWidget* parent) = 0;
 };
 
 // The plugin's file, found among the application's library paths.

@@ -5,7 +5,10 @@
 #include <utility>
 
 // A long series before gives its memory back instead of leaving it reserved for this one.
-void TSeriesRecord::Begin() { std::vector<TSeriesEntry>().swap(entries); }
+void TSeriesRecord::Begin() {
+    std::vector<TSeriesEntry>().swap(entries);
+    practice = false;
+}
 
 void TSeriesRecord::Shown(std::string equation, std::string solution) {
     entries.push_back({std::move(equation), std::move(solution), std::nullopt, false, {}, 0});

@@ -21,6 +21,8 @@ struct TSeriesEntry {
 class TSeriesRecord {
 public:
     void Begin();
+    // The series is practice aimed at weak spots.
+    void MarkPractice() { practice = true; }
     void Shown(std::string equation, std::string solution);
     // Answers the equation shown last; there is always one, as Solve needs a shown equation.
     void Answered(std::string answer, bool correct, std::string diagnosis);
@@ -28,7 +30,9 @@ public:
     int Hinted(int available);
 
     [[nodiscard]] const std::vector<TSeriesEntry>& Entries() const { return entries; }
+    [[nodiscard]] bool Practice() const { return practice; }
 
 private:
     std::vector<TSeriesEntry> entries;
+    bool practice = false;
 };

@@ -14,9 +14,10 @@ THistory& TWindowHistory::History() {
     return history;
 }
 
-void TWindowHistory::Begin(std::int32_t count_, std::int32_t level_) {
+void TWindowHistory::Begin(std::int32_t count_, std::int32_t level_, bool practice_) {
     count = count_;
     level = level_;
+    practice = practice_;
     series.reset();
     shown.reset();
     whole = true;
@@ -63,7 +64,7 @@ void TWindowHistory::Store(bool keep) {
         whole = false;
         return;
     }
-    if (!series) series = history.BeginSeries(count, level);
+    if (!series) series = history.BeginSeries(count, level, practice);
     if (!series) return;
     row->series = *series;
     history.Store(*row);

@@ -21,7 +21,7 @@ public:
     // The history, opened the first time it is asked for.
     THistory& History();
 
-    void Begin(std::int32_t count, std::int32_t level);
+    void Begin(std::int32_t count, std::int32_t level, bool practice = false);
     void Shown(std::int32_t kind, const std::string& equation, const std::string& solution,
                bool decimal, const std::string& separator);
     // Each stores the equation shown last when keep is set; an equation is stored once.
@@ -29,6 +29,8 @@ public:
                   int hints, bool keep);
     void PassedOver(int hints, bool keep);
     void End(std::int32_t score, bool keep);
+    // Whether an equation of the series under way is in the history.
+    [[nodiscard]] bool Stored() const { return series.has_value(); }
 
 private:
     void Store(bool keep);
@@ -38,6 +40,7 @@ private:
     bool whole = true;
     std::int32_t count = 0;
     std::int32_t level = 0;
+    bool practice = false;
     std::optional<std::int64_t> series;
     std::optional<THistoryAnswer> shown;
 };

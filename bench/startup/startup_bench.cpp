@@ -52,24 +52,31 @@ QString DataFolder(bool seeded) {
 
 // The environment of this process with the offscreen platform and the data folder, whatever
 // was set before.
-std::vector<char*> ChildEnvironment(bool seeded) {
+// The progress harness finds the plugin beside the program, through Qt's plugin path; the others
+// are given none, so that no start looks in a folder more than the program does.
+std::vector<char*> ChildEnvironment(bool seeded, bool plugins) {
     static std::string platform = "QT_QPA_PLATFORM=offscreen";
     static std::string data[2];
+    static std::string pluginPath = std::string("QT_PLUGIN_PATH=") + TARNELLO_PLUGIN_FOLDER;
     data[seeded] = "XDG_DATA_HOME=" + DataFolder(seeded).toStdString();
     std::vector<char*> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (std::string_view(*entry).starts_with("QT_QPA_PLATFORM=")) continue;
         if (std::string_view(*entry).starts_with("XDG_DATA_HOME=")) continue;
+        if (std::string_view(*entry).starts_with("QT_PLUGIN_PATH=")) continue;
         environment.push_back(*entry);
     }
     environment.push_back(platform.data());
     environment.push_back(data[seeded].data());
+    if (plugins) environment.push_back(pluginPath.data());
     environment.push_back(nullptr);
     return environment;
 }
 
 // Runs one harness to its end; empty when it could not be run or did not report being shown.
-std::optional<TStart> Start(const char* program, std::string& error, bool seeded = false) {
+// printed: what it printed, for a harness that prints a time of its own.
+std::optional<TStart> Start(const char* program, std::string& error, bool seeded = false,
+                            std::string* printed = nullptr) {
     int output[2];
     if (pipe(output) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);
@@ -81,7 +88,7 @@ std::optional<TStart> Start(const char* program, std::string& error, bool seeded
     posix_spawn_file_actions_addclose(&actions, output[0]);
     posix_spawn_file_actions_addclose(&actions, output[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> environment = ChildEnvironment(seeded);
+    std::vector<char*> environment = ChildEnvironment(seeded, printed != nullptr);
     char* arguments[] = {const_cast<char*>(program), nullptr};
 
     pid_t child = 0;
@@ -114,6 +121,7 @@ std::optional<TStart> Start(const char* program, std::string& error, bool seeded
         return std::nullopt;
     }
 
+    if (printed != nullptr) *printed = said;
     const std::chrono::steady_clock::time_point shown{
         std::chrono::nanoseconds(std::strtoll(said.c_str(), nullptr, 10))};
     return TStart{std::chrono::duration<double>(shown - spawned).count(),
@@ -203,6 +211,31 @@ BENCHMARK(StartupWithHistoryBench)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(5);
+
+// Progress opened the first time with a history of 100,000 answers, in a program of its own each
+// time, so that the plugin and Qt Charts are loaded anew (target: under 100 ms).
+void ProgressFirstOpenBench(benchmark::State& state) {
+    std::string error;
+    std::string printed;
+    if (!Start(TARNELLO_PROGRESS_SHOWN, error, true, &printed)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (!Start(TARNELLO_PROGRESS_SHOWN, error, true, &printed)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(std::strtoll(printed.c_str(), nullptr, 10)) /
+                               1e9);
+    }
+}
+
+BENCHMARK(ProgressFirstOpenBench)
+    ->Name("ProgressFirstOpen")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 }  // namespace
 

@@ -785,7 +785,10 @@ void TstHistory::olderSchemaIsMigrated() {
     QCOMPARE(peek.Value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
                                        " AND name LIKE 'answers_by_%'"))
                  .toInt(),
-             3);
+             4);
+    // The series of an older file were no practice of weak spots; a new one may be.
+    QCOMPARE(peek.Value(QStringLiteral("SELECT group_concat(practice) FROM series")).toString(),
+             QStringLiteral("0,0"));
     QCOMPARE(peek.Value(QStringLiteral("SELECT solution FROM answers WHERE id = 2")).toString(),
              QStringLiteral("-4; 4"));
 }

@@ -61,6 +61,9 @@ private:
         const QList<QPushButton*> buttons = modal->findChildren<QPushButton*>();
         QList<QPushButton*> usable;
         for (QPushButton* button : buttons) {
+            // The progress window's practice button starts a series behind the model's back; the
+            // window's tests follow that series instead.
+            if (button->objectName() == QLatin1String("btPractice")) continue;
             if (button->isVisible() && button->isEnabled()) usable << button;
         }
         switch (dice.Below(3)) {

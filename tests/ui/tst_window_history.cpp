@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -381,6 +382,8 @@ private slots:
         QCOMPARE(dialog->icon, QMessageBox::Warning);
         QCOMPARE(dialog->title, QStringLiteral("History"));
         QVERIFY2(dialog->text.startsWith(told), qPrintable(dialog->text));
+        // No series is under way yet to go on.
+        QVERIFY2(!dialog->text.contains(QLatin1String("series")), qPrintable(dialog->text));
 
         // The drill goes on, and says nothing more.
         dialog = std::make_unique<TModalWatch>();
@@ -400,6 +403,75 @@ private slots:
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), QByteArray("not a history at all"));
         }
+    }
+
+    void aboutSaysWhatIsKept_data() {
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("kept") << "on"
+                              << "Every answer is kept in a history on this computer, ";
+        QTest::newRow("Keep history off")
+            << "off"
+            << "Options, Keep history is off: no answer is kept until it is turned on";
+        QTest::newRow("folder cannot be made")
+            << "blocked"
+            << "No answer can be kept in the history on this computer, ";
+    }
+
+    // About says what becomes of the answers as it is shown, during a series as before it.
+    void aboutSaysWhatIsKept() {
+        QFETCH(QString, history);
+        QFETCH(QString, told);
+        if (history == QLatin1String("blocked")) {
+            QFile file(data->filePath(QStringLiteral("tarnello")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        {
+            const TModalCount startUp;
+            Open();
+            QTest::qWait(50);
+        }
+        if (history == QLatin1String("off")) Item("mOptionsKeepHistory")->trigger();
+        Start(2);
+        Answer(QStringLiteral("1"));
+        const TModalWatch about;
+        Item("mHelpAbout")->trigger();
+        QVERIFY(about.seen);
+        QVERIFY2(about.text.contains(QStringLiteral("\n\n") + told), qPrintable(about.text));
+        QVERIFY(about.text.contains(QDir::toNativeSeparators(THistory().FilePath())));
+    }
+
+    void closeQuestionSaysWhatIsLost_data() {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("nothing answered yet") << true << false << true;
+        QTest::newRow("answers kept") << true << true << false;
+        QTest::newRow("Keep history off") << false << true << true;
+    }
+
+    // The question on closing says that the series is lost only where none of it is kept.
+    void closeQuestionSaysWhatIsLost() {
+        QFETCH(bool, keep);
+        QFETCH(bool, answered);
+        QFETCH(bool, lost);
+        Open();
+        if (!keep) Item("mOptionsKeepHistory")->trigger();
+        Start(3);
+        if (answered) {
+            Answer(QStringLiteral("1"));
+            btStart->click();
+        }
+        QString text;
+        const TModalWatch question([&text](QDialog* shown) {
+            text = qobject_cast<QMessageBox*>(shown)->text();
+            qobject_cast<QMessageBox*>(shown)->button(QMessageBox::Cancel)->click();
+        });
+        window->close();
+        QVERIFY(question.seen);
+        QVERIFY(window->isVisible());
+        QCOMPARE(text.endsWith(QLatin1String("Close the window and lose it?")), lost);
+        QCOMPARE(text.contains(QLatin1String("its answers so far are kept in the history")), !lost);
     }
 
     void clearAsksFirst_data() {
@@ -520,21 +592,90 @@ private slots:
         btSolve->click();
         btStart->click();
         btStart->click();
-        int rows = 0;
-        const TModalWatch dialog([&rows](QDialog* shown) {
-            if (auto* table = shown->findChild<QTableWidget*>(QStringLiteral("tbFigures"))) {
-                rows = table->rowCount();
+        QStringList row;
+        const TModalWatch dialog([&row](QDialog* shown) {
+            if (auto* table = shown->findChild<QTableWidget*>(QStringLiteral("tbSeries"))) {
+                for (int column = 0; table->rowCount() == 1 && column < table->columnCount();
+                     ++column) {
+                    row << table->item(0, column)->text();
+                }
             }
         });
         Item("mFileProgress")->trigger();
         QCOMPARE(dialog.title, QStringLiteral("Progress"));
-        QCOMPARE(rows, 7 + 1);  // the kinds, the levels and the one finished series
+        // The one finished series: none right of two, no practice.
+        QCOMPARE(row.size(), 7);
+        QCOMPARE(row[0], QStringLiteral("1"));
+        QCOMPARE(row.mid(2), QStringList({"0", "2", "0%", "0%", ""}));
+    }
+
+    // The progress window's button starts a series of exactly the kinds where the three mistakes
+    // made most often happened, at the level that draws them; the status bar says what it
+    // practises, the history marks it, and its review says so.
+    void practiseTheMistakes() {
+        {
+            THistory history;
+            QVERIFY(history.Open());
+            const auto series = history.BeginSeries(20, 3);
+            const auto wrong = [&](std::int32_t kind, const char* mistake) {
+                THistoryAnswer answer = Mastered(*series, kind);
+                answer.answer = QStringLiteral("4");
+                answer.correct = false;
+                answer.mistake = QString::fromLatin1(mistake);
+                return history.Store(answer);
+            };
+            for (int i = 0; i < 4; ++i) QVERIFY(wrong(4, "sum-rule"));
+            for (int i = 0; i < 3; ++i) QVERIFY(wrong(3, "domain"));
+            for (int i = 0; i < 2; ++i) QVERIFY(wrong(4, "sign"));
+            QVERIFY(wrong(1, "not-reduced"));                          // the fourth: not practised
+            for (int i = 0; i < 5; ++i) QVERIFY(wrong(2, "unknown"));  // no rule to practise
+            QVERIFY(history.EndSeries(*series, 0));
+        }
+        Open();
+        Item("mOptionsLevel1")->trigger();  // which draws kind 1 alone
+        const TModalWatch dialog(
+            [](QDialog* shown) { Child<QPushButton>(shown, "btPractice")->click(); });
+        Item("mFileProgress")->trigger();
+        QVERIFY(dialog.seen);
+        QCOMPARE(btStart->text(), QStringLiteral("Next"));
+        const auto* status = Child<QLabel>(window.get(), "laDiagnosis");
+        QVERIFY2(status->text().startsWith(QStringLiteral("Practising your mistakes: Sum of")),
+                 qPrintable(status->text()));
+        const int count = edQuestions->text().toInt();
+        for (int i = 0; i < count; ++i) btStart->click();  // each passed over, and kept
+        QVERIFY(edEval->text().startsWith(QStringLiteral("Correct answers = 0")));
+        QCOMPARE(Rows(QStringLiteral("SELECT level, practice FROM series WHERE id = 2")),
+                 QList<QStringList>({{"3", "1"}}));
+        QCOMPARE(Rows(QStringLiteral("SELECT DISTINCT kind FROM answers WHERE series = 2"
+                                     " ORDER BY kind")),
+                 QList<QStringList>({{"3"}, {"4"}}));
+
+        bool noted = false;
+        const TModalWatch review(
+            [&noted](QDialog* shown) { noted = Child<QLabel>(shown, "laPractice")->isVisible(); });
+        Item("mFileReview")->trigger();
+        QVERIFY(review.seen);
+        QVERIFY(noted);
+
+        // A series after it is drawn as the level draws again, and its review says nothing.
+        btStart->click();
+        QVERIFY(!status->text().startsWith(QStringLiteral("Practising")));
+        for (int i = 0; i < count; ++i) btStart->click();
+        QCOMPARE(Rows(QStringLiteral("SELECT level, practice FROM series WHERE id = 3")),
+                 QList<QStringList>({{"1", "0"}}));
+        const TModalWatch plain(
+            [&noted](QDialog* shown) { noted = Child<QLabel>(shown, "laPractice")->isVisible(); });
+        Item("mFileReview")->trigger();
+        QVERIFY(!noted);
     }
 
     // Without history the weak-spot series says so and draws exactly as the level does.
     void weakSpotsWithoutHistory() {
         Open();
+        const auto* status = Child<QLabel>(window.get(), "laDiagnosis");
+        QCOMPARE(status->text(), QString());
         Item("mOptionsWeakSpots")->trigger();
+        QVERIFY(status->text().startsWith(QStringLiteral("Practice weak spots is on:")));
         Item("mOptionsLevel2")->trigger();
         const TDrawnEquation drawn = Prepare(11, 2, 5);
         const TModalWatch dialog;
@@ -564,6 +705,9 @@ private slots:
         SeedRandom(5);
         Start(400);
         QCOMPARE(edEquation->text(), Text(expected.Equation));
+        QVERIFY(Child<QLabel>(window.get(), "laDiagnosis")
+                    ->text()
+                    .startsWith(QStringLiteral("Practice of weak spots:")));
         int kind4 = 0;
         for (int i = 0; i < 400; ++i) {
             SeedRandom(static_cast<std::uint32_t>(1000 + i));
