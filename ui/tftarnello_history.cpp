@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "seriescaption.hpp"
 #include "terrordialog.hpp"
 #include "texportrun.hpp"
 #include "tftarnello.hpp"
@@ -82,14 +83,14 @@ QString TfTarnello::PracticeNote() const {
 
 void TfTarnello::StartPractice(const TPracticeRequest& request) {
     const QString caption = ui->btStart->text();
-    if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
+    if (caption == Caption(NextCaption) || caption == Caption(EvaluationCaption)) {
         const auto answer = QMessageBox::question(
             this, tr("Practise these mistakes"),
             tr("A series is in progress. End it without its score and start the practice?"),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes) return;
         // The series under way ends here, as a restart would end it.
-        ui->btStart->setText(QStringLiteral("Restart"));
+        ui->btStart->setText(Caption(RestartCaption));
     }
     aimed = request;
     btStartClick(ui->btStart);
