@@ -1052,6 +1052,10 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>

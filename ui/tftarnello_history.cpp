@@ -72,7 +72,7 @@ void TfTarnello::BeginHistory() {
 
 QString TfTarnello::PracticeNote() const {
     const QString caption = ui->btStart->text();
-    const bool running = caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+    const bool running = caption == Caption(NextCaption) || caption == Caption(EvaluationCaption);
     if (running && weakSpots) return sPractising;
     if (ui->mOptionsWeakSpots->isChecked()) {
         return tr(
@@ -115,7 +115,7 @@ void TfTarnello::TellHistory() {
         // Before the first series there is none to go on.
         const QString caption = ui->btStart->text();
         const bool running =
-            caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+            caption == Caption(NextCaption) || caption == Caption(EvaluationCaption);
         QMessageBox::warning(this, tr("History"),
                              running ? tr("%1\nThe series goes on.").arg(problem)
                                      : tr("%1\nYou can practise as before.").arg(problem));
