@@ -11,12 +11,17 @@
 #                               the height of the menu bar above the form's client area
 #   xvfb_picture FILE [X Y W H] saves the window, or the part X Y W H of its client area
 #   xvfb_has_text FILE          whether the picture holds text
-#   xvfb_await_text [X Y W H]   waits up to 10 s until that part (or the window) holds text
+#   xvfb_await_text [X Y W H]   waits until that part (or the window) holds text
+#   xvfb_await_popup            waits for a second window of the program (a menu or a dialog)
+#                               to show: $popup
+#   xvfb_await_drawn ID         waits until the window ID (a menu, a dialog) holds text
 #   xvfb_click X Y              clicks at X Y of the client area
 #   xvfb_click_menu X           clicks into the menu bar at X
 # There is no window manager: the window sits at (0, 0) without a title bar, and a click gives
 # it the keyboard. Every function returns non-zero with a message on standard error, so that it
-# works in `||` as well as under `set -e`.
+# works in `||` as well as under `set -e`. Each wait ends as soon as what it waits for is on the
+# screen, and gives up after XVFB_WAIT seconds (60): a sanitizer build on a loaded machine
+# draws many times slower than a release build alone.
 
 xvfb_helper=$(realpath "${BASH_SOURCE[0]}")
 # The form's client area; the window is taller by its menu bar above it and by its status bar
@@ -25,6 +30,7 @@ xvfb_client_height=398
 xvfb_status_height=60
 # Anti-aliased text gives many shades; an empty box, its frame and its fill only a few.
 xvfb_text_colours=40
+xvfb_wait=${XVFB_WAIT:-60}
 
 xvfb_run() {
     command -v xvfb-run >/dev/null && command -v xauth >/dev/null &&
@@ -78,9 +84,10 @@ xvfb_stop() {
 }
 
 xvfb_find_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ovasto$' | head -n 1) || true
+    window=$(timeout "$xvfb_wait" xdotool search --sync --onlyvisible --name '^Ovasto$' |
+        head -n 1) || true
     if [ -z "$window" ]; then
-        echo "No window titled Ovasto within 20 s." >&2
+        echo "No window titled Ovasto within $xvfb_wait s." >&2
         return 1
     fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -102,9 +109,9 @@ xvfb_picture() {
 xvfb_has_text() { [ "$(identify -format %k "$1")" -gt "$xvfb_text_colours" ]; }
 
 xvfb_await_text() {
-    local part
+    local part end=$((SECONDS + xvfb_wait))
     part=$(mktemp --suffix=.png)
-    for _ in $(seq 50); do
+    while [ "$SECONDS" -lt "$end" ]; do
         if xvfb_picture "$part" "$@" && xvfb_has_text "$part"; then
             rm -f "$part"
             return 0
@@ -112,7 +119,34 @@ xvfb_await_text() {
         sleep 0.2
     done
     rm -f "$part"
-    echo "Nothing was drawn at ${*:-the window} within 10 s." >&2
+    echo "Nothing was drawn at ${*:-the window} within $xvfb_wait s." >&2
+    return 1
+}
+
+xvfb_await_popup() {
+    local end=$((SECONDS + xvfb_wait))
+    while [ "$SECONDS" -lt "$end" ]; do
+        popup=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" |
+            head -n 1) || true
+        [ -n "$popup" ] && return 0
+        sleep 0.1
+    done
+    echo "No menu or dialog of the program showed within $xvfb_wait s." >&2
+    return 1
+}
+
+xvfb_await_drawn() {
+    local shot end=$((SECONDS + xvfb_wait))
+    shot=$(mktemp --suffix=.png)
+    while [ "$SECONDS" -lt "$end" ]; do
+        if timeout 10 import -window "$1" "$shot" 2>/dev/null && xvfb_has_text "$shot"; then
+            rm -f "$shot"
+            return 0
+        fi
+        sleep 0.1
+    done
+    rm -f "$shot"
+    echo "The window $1 was not drawn within $xvfb_wait s." >&2
     return 1
 }
 

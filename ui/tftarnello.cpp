@@ -198,6 +198,21 @@ private:
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// The diagnosis as the worked solution heads its steps with it: the sentence that sends the
+// learner to the worked solution, alone or inside another, ends before it does so.
+TMessage InsideWorked(TMessage message) {
+    constexpr std::string_view pointing =
+        "x = %1 is not a solution, and none of the usual slips leads to it; the worked solution "
+        "shows each step.";
+    if (message.context == "Diagnosis" && message.text == pointing) {
+        message.text = TARNELLO_TR("Diagnosis",
+                                   "x = %1 is not a solution, and none of the usual slips leads "
+                                   "to it.");
+    }
+    for (TMessage& part : message.args) part = InsideWorked(std::move(part));
+    return message;
+}
+
 // Where a series stands is the caption of btStart, in the learner's language. Each caption is
 // set and compared through the form's own translation, which also gives the form's first
 // "Start", so the button shows one of the four and each compares equal to itself.
@@ -440,8 +455,12 @@ void TfTarnello::closeEvent(QCloseEvent* event) {
 }
 
 bool TfTarnello::CloseSeriesAsked() {
+    // Answers already in the history stay there: only the rest of the series and its score go.
     QMessageBox question(QMessageBox::Question, tr("Close Ovasto"),
-                         tr("A series is in progress. Close the window and lose it?"),
+                         history.Stored()
+                             ? tr("A series is in progress; its answers so far are kept in the "
+                                  "history. Close the window and leave the series without a score?")
+                             : tr("A series is in progress. Close the window and lose it?"),
                          QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("mbCloseSeries"));
     const QPushButton* closing = question.addButton(tr("&Close"), QMessageBox::DestructiveRole);
@@ -658,7 +677,7 @@ void TfTarnello::mHelpWorkedClick(QObject*) {
     for (const TMessage& step : WorkedSteps(eqShown, sWritten)) {
         steps.push_back(Translated(step).toStdString());
     }
-    TfWorked dialog(Translated(diagnosis.message).toStdString(), steps,
+    TfWorked dialog(Translated(InsideWorked(diagnosis.message)).toStdString(), steps,
                     Translated(diagnosis.note).toStdString(), this);
     dialog.exec();
 }

@@ -111,14 +111,31 @@ void TfTarnello::TellHistory() {
     }
     const QString problem = history.History().TakeProblem();
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, tr("History"), tr("%1\nThe series goes on.").arg(problem));
+        // Before the first series there is none to go on.
+        const QString caption = ui->btStart->text();
+        const bool running =
+            caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+        QMessageBox::warning(this, tr("History"),
+                             running ? tr("%1\nThe series goes on.").arg(problem)
+                                     : tr("%1\nYou can practise as before.").arg(problem));
     }
 }
 
+// What is so of the history at the moment About is shown.
 QString TfTarnello::HistoryNote() {
+    const QString file = QDir::toNativeSeparators(history.History().FilePath());
+    if (!history.History().IsWritable()) {
+        return tr("No answer can be kept in the history on this computer, %1, at the moment.")
+            .arg(file);
+    }
+    if (!KeepHistory()) {
+        return tr("Options, Keep history is off: no answer is kept until it is turned on again. "
+                  "The history so far is on this computer, %1.")
+            .arg(file);
+    }
     return tr("Every answer is kept in a history on this computer, %1; Options, Keep "
               "history turns that off.")
-        .arg(QDir::toNativeSeparators(history.History().FilePath()));
+        .arg(file);
 }
 
 void TfTarnello::mFileProgressClick(QObject*) {

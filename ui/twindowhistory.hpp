@@ -29,6 +29,8 @@ public:
                   int hints, bool keep);
     void PassedOver(int hints, bool keep);
     void End(std::int32_t score, bool keep);
+    // Whether an equation of the series under way is in the history.
+    [[nodiscard]] bool Stored() const { return series.has_value(); }
 
 private:
     void Store(bool keep);

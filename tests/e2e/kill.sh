@@ -32,7 +32,7 @@ kill_and_restart() {
     show() {
         xvfb_start "$program" "$work/log"
         xvfb_find_window || { cat "$work/log" >&2; fail "no main window"; }
-        xvfb_await_text 336 355 100 31 || fail "the window was not drawn within 10 s"
+        xvfb_await_text 336 355 100 31 || fail "the window was not drawn"
     }
 
     show

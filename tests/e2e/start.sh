@@ -32,7 +32,7 @@ start_and_exit() {
     [ "$WIDTH" -eq 565 ] || fail "window is $WIDTH wide, not 565"
 
     # The window is drawn once the Start button shows its caption: wait for that before clicking.
-    xvfb_await_text 336 355 100 31 || fail "the window was not drawn within 10 s"
+    xvfb_await_text 336 355 100 31 || fail "the window was not drawn"
     xvfb_picture "$work/before.png" 160 104 396 31
     ! xvfb_has_text "$work/before.png" || fail "the equation box is not empty before Start"
 
@@ -44,29 +44,27 @@ start_and_exit() {
     mkdir -p "$(dirname "$shot")"
     xvfb_picture "$shot"
     echo "screenshot after Start: $shot"
-    [ -n "$drawn" ] || fail "Start drew no equation within 10 s"
+    [ -n "$drawn" ] || fail "Start drew no equation"
 
-    # File, Exit. The menu opens in a window of its own; Up, with no item chosen yet, takes its
-    # last item, which is Exit, as in every desktop program.
+    # File, Exit. The menu opens in a window of its own, which has the keyboard once it is drawn;
+    # Up, with no item chosen yet, takes its last item, which is Exit, as in every desktop program.
     xvfb_click_menu 20
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ] && break
-        sleep 0.2
-    done
+    xvfb_await_popup || fail "File opened no menu"
+    xvfb_await_drawn "$popup" || fail "the File menu was not drawn"
     xdotool key Up Return
 
-    # A series is under way, so the window asks first; Cancel is the default, Alt+C closes.
+    # A series is under way, so the window asks first; Cancel is the default, Alt+C closes. The
+    # keys wait until the question is drawn.
     local question
-    question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Close Ovasto$' | head -n 1) ||
-        fail "File, Exit during a series asked nothing"
+    question=$(timeout "$xvfb_wait" xdotool search --sync --onlyvisible --name '^Close Ovasto$' |
+        head -n 1) || fail "File, Exit during a series asked nothing within $xvfb_wait s"
+    xvfb_await_drawn "$question" || fail "the question on closing was not drawn"
     xdotool windowfocus --sync "$question" 2>/dev/null || true
     xdotool key alt+c
 
-    for _ in $(seq 150); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end within 30 s of File, Exit"
+    local end=$((SECONDS + xvfb_wait))
+    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end within $xvfb_wait s of File, Exit"
     local status=0
     wait "$pid" || status=$?
     pid=

@@ -252,7 +252,13 @@ private slots:
         QVERIFY(watch.seen);
         QCOMPARE(stepsSaid, expected.join(QLatin1Char('\n')));
         QVERIFY2(InWords(stepsSaid), qPrintable(stepsSaid));
-        QCOMPARE(diagnosisSaid, Said(Diagnose("5", drawn.equation, drawn.Solution).Text()));
+        // The heading of the worked solution sends the learner nowhere else.
+        QCOMPARE(diagnosisSaid,
+                 Said(QString::fromStdString(Diagnose("5", drawn.equation, drawn.Solution).Text())
+                          .replace(QLatin1String("; the worked solution shows "
+                                                 "each step."),
+                                   QLatin1String("."))
+                          .toStdString()));
     }
 };
 

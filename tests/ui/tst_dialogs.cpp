@@ -406,9 +406,14 @@ private slots:
         QVERIFY(shown.steps.startsWith(Text(drawn.Equation)));
         QVERIFY(shown.stepsWhole);
         QVERIFY(shown.fits);
-        // What went wrong heads the steps; a right answer has nothing to head them with.
+        // What went wrong heads the steps; a right answer has nothing to head them with. Where
+        // the status bar sends the learner to the worked solution, its heading says no more.
         const QString diagnosis =
-            Text(Diagnose(Reading(typed), drawn.equation, drawn.Solution).Text());
+            Text(Diagnose(Reading(typed), drawn.equation, drawn.Solution).Text())
+                .replace(QLatin1String("; the worked solution shows each step."),
+                         QLatin1String("."));
+        QVERIFY2(!shown.diagnosis.contains(QLatin1String("worked solution")),
+                 qPrintable(shown.diagnosis));
         QCOMPARE(QString(shown.diagnosis).replace(QLatin1Char('\n'), QLatin1Char(' ')),
                  verdict.startsWith(QLatin1String("False")) ? diagnosis : QString());
         QCOMPARE(shown.diagnosisVisible, !shown.diagnosis.isEmpty());

@@ -382,6 +382,8 @@ private slots:
         QCOMPARE(dialog->icon, QMessageBox::Warning);
         QCOMPARE(dialog->title, QStringLiteral("History"));
         QVERIFY2(dialog->text.startsWith(told), qPrintable(dialog->text));
+        // No series is under way yet to go on.
+        QVERIFY2(!dialog->text.contains(QLatin1String("series")), qPrintable(dialog->text));
 
         // The drill goes on, and says nothing more.
         dialog = std::make_unique<TModalWatch>();
@@ -401,6 +403,75 @@ private slots:
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), QByteArray("not a history at all"));
         }
+    }
+
+    void aboutSaysWhatIsKept_data() {
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("kept") << "on"
+                              << "Every answer is kept in a history on this computer, ";
+        QTest::newRow("Keep history off")
+            << "off"
+            << "Options, Keep history is off: no answer is kept until it is turned on";
+        QTest::newRow("folder cannot be made")
+            << "blocked"
+            << "No answer can be kept in the history on this computer, ";
+    }
+
+    // About says what becomes of the answers as it is shown, during a series as before it.
+    void aboutSaysWhatIsKept() {
+        QFETCH(QString, history);
+        QFETCH(QString, told);
+        if (history == QLatin1String("blocked")) {
+            QFile file(data->filePath(QStringLiteral("tarnello")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        {
+            const TModalCount startUp;
+            Open();
+            QTest::qWait(50);
+        }
+        if (history == QLatin1String("off")) Item("mOptionsKeepHistory")->trigger();
+        Start(2);
+        Answer(QStringLiteral("1"));
+        const TModalWatch about;
+        Item("mHelpAbout")->trigger();
+        QVERIFY(about.seen);
+        QVERIFY2(about.text.contains(QStringLiteral("\n\n") + told), qPrintable(about.text));
+        QVERIFY(about.text.contains(QDir::toNativeSeparators(THistory().FilePath())));
+    }
+
+    void closeQuestionSaysWhatIsLost_data() {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("nothing answered yet") << true << false << true;
+        QTest::newRow("answers kept") << true << true << false;
+        QTest::newRow("Keep history off") << false << true << true;
+    }
+
+    // The question on closing says that the series is lost only where none of it is kept.
+    void closeQuestionSaysWhatIsLost() {
+        QFETCH(bool, keep);
+        QFETCH(bool, answered);
+        QFETCH(bool, lost);
+        Open();
+        if (!keep) Item("mOptionsKeepHistory")->trigger();
+        Start(3);
+        if (answered) {
+            Answer(QStringLiteral("1"));
+            btStart->click();
+        }
+        QString text;
+        const TModalWatch question([&text](QDialog* shown) {
+            text = qobject_cast<QMessageBox*>(shown)->text();
+            qobject_cast<QMessageBox*>(shown)->button(QMessageBox::Cancel)->click();
+        });
+        window->close();
+        QVERIFY(question.seen);
+        QVERIFY(window->isVisible());
+        QCOMPARE(text.endsWith(QLatin1String("Close the window and lose it?")), lost);
+        QCOMPARE(text.contains(QLatin1String("its answers so far are kept in the history")), !lost);
     }
 
     void clearAsksFirst_data() {
