@@ -26,6 +26,7 @@
 #include "brokentext.hpp"
 #include "colours.hpp"
 #include "keys.hpp"
+#include "readable.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
@@ -340,6 +341,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
     SetResultFormat(this);
+    ReadablePlaceholders();
     KeepDialogsOnScreen();
     ui->btStart->setFocus();
 
@@ -475,6 +477,7 @@ bool TfTarnello::CloseSeriesAsked() {
 void TfTarnello::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::PaletteChange) return;
+    ReadablePlaceholders();
     for (QLineEdit* box : {ui->edQuestion, ui->edEquation, ui->edEval}) {
         if (HasTextColour(box)) {
             SetTextColour(box, box->palette().color(QPalette::Text));
@@ -512,6 +515,19 @@ void TfTarnello::mOptionsResultDecimalClick(QObject*) {
     ui->laResult->setText(tr("Results as numbers rounded to 3 decimals!"));
     ui->laResult->adjustSize();
     ShowAskedForm();
+}
+
+// The form shown in an empty answer box reads at 4.5:1 or better on the box, whatever the
+// palette: the toolkit's half-transparent grey reads at 4:1 on white.
+void TfTarnello::ReadablePlaceholders() {
+    const QPalette window = palette();
+    const QColor ink = Readable(window.color(QPalette::PlaceholderText),
+                                window.color(QPalette::Text), window.color(QPalette::Base));
+    for (QLineEdit* box : {ui->edAnswer1, ui->edAnswer21, ui->edAnswer22}) {
+        QPalette shown = box->palette();
+        shown.setColor(QPalette::PlaceholderText, ink);
+        box->setPalette(shown);
+    }
 }
 
 // The empty answer boxes show the form that is asked for, with the separator that counts.

@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As one box and, split at its first ';', as two.
     const auto cut = std::min(typed.find(';'), typed.size());
     const std::string rest = cut < typed.size() ? typed.substr(cut + 1) : std::string();
-    for (const TTypedAnswer& answer : {ReadAnswer(TChoice::One, typed),
-                                       ReadAnswer(TChoice::Two, typed.substr(0, cut), rest)}) {
+    for (const TTypedAnswer& answer :
+         {ReadAnswer(TChoice::One, typed), ReadAnswer(TChoice::Two, typed.substr(0, cut), rest)}) {
         const TDiagnosis diagnosis = Diagnose(answer, e, result.Solution);
         const bool right = AnswerIsCorrect(answer.answer, result.Solution);
         Require((diagnosis.kind == TMistake::None) == right);
