@@ -26,6 +26,8 @@
 #include "brokentext.hpp"
 #include "colours.hpp"
 #include "keys.hpp"
+#include "readable.hpp"
+#include "seriescaption.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
@@ -213,16 +215,6 @@ TMessage InsideWorked(TMessage message) {
     return message;
 }
 
-// Where a series stands is the caption of btStart, in the learner's language. Each caption is
-// set and compared through the form's own translation, which also gives the form's first
-// "Start", so the button shows one of the four and each compares equal to itself.
-constexpr const char* StartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Start");
-constexpr const char* NextCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Next");
-constexpr const char* EvaluationCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Evaluation");
-constexpr const char* RestartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Restart");
-
-QString Caption(const char* caption) { return QCoreApplication::translate("TFTARNELLO", caption); }
-
 // The accessible name the form gives the one answer box.
 QString AnswerName() { return QCoreApplication::translate("TFTARNELLO", "Solution"); }
 
@@ -340,6 +332,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
     SetResultFormat(this);
+    ReadablePlaceholders();
     KeepDialogsOnScreen();
     ui->btStart->setFocus();
 
@@ -439,7 +432,7 @@ void TfTarnello::ShowDiagnosis(const QString& diagnosis) {
     laDiagnosis->setText(lines.join(QLatin1Char('\n')));
     laDiagnosis->setToolTip(message);
     NameSpoken(laDiagnosis, message.isEmpty() ? QStringList() : QStringList{message},
-               QStringLiteral("Diagnosis"));
+               tr("Diagnosis"));
 }
 
 // Closing drops a series under way, so the learner is asked first, Cancel being the default;
@@ -475,6 +468,7 @@ bool TfTarnello::CloseSeriesAsked() {
 void TfTarnello::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::PaletteChange) return;
+    ReadablePlaceholders();
     for (QLineEdit* box : {ui->edQuestion, ui->edEquation, ui->edEval}) {
         if (HasTextColour(box)) {
             SetTextColour(box, box->palette().color(QPalette::Text));
@@ -512,6 +506,19 @@ void TfTarnello::mOptionsResultDecimalClick(QObject*) {
     ui->laResult->setText(tr("Results as numbers rounded to 3 decimals!"));
     ui->laResult->adjustSize();
     ShowAskedForm();
+}
+
+// The form shown in an empty answer box reads at 4.5:1 or better on the box, whatever the
+// palette: the toolkit's half-transparent grey reads at 4:1 on white.
+void TfTarnello::ReadablePlaceholders() {
+    const QPalette window = palette();
+    const QColor ink = Readable(window.color(QPalette::PlaceholderText),
+                                window.color(QPalette::Text), window.color(QPalette::Base));
+    for (QLineEdit* box : {ui->edAnswer1, ui->edAnswer21, ui->edAnswer22}) {
+        QPalette shown = box->palette();
+        shown.setColor(QPalette::PlaceholderText, ink);
+        box->setPalette(shown);
+    }
 }
 
 // The empty answer boxes show the form that is asked for, with the separator that counts.

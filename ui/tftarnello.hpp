@@ -74,6 +74,7 @@ private:
     void Connect(TSender* sender, TSignal signal, THandler handler);
     void MarkLevel(const QAction* chosen);
     void ShowAskedForm();
+    void ReadablePlaceholders();
     void Place(QPoint place);
     void ShowDiagnosis(const QString& message);
     // What the status bar says when it has no diagnosis: that practice of weak spots is on.

@@ -1406,6 +1406,7 @@ private slots:
             QTest::addRow("%s, score of 0%%", palette) << dark << "0%" << clRed;
             QTest::addRow("%s, result label", palette) << dark << "label" << QColor(Qt::black);
             QTest::addRow("%s, equation", palette) << dark << "equation" << QColor();
+            QTest::addRow("%s, form asked for", palette) << dark << "placeholder" << QColor();
         }
     }
 
@@ -1429,6 +1430,10 @@ private slots:
         } else if (shows == QLatin1String("equation")) {
             measured = edEquation;
             colour = QApplication::palette().color(QPalette::Text);
+        } else if (shows == QLatin1String("placeholder")) {
+            // Not the box with the keyboard, whose cursor would be the darkest ink.
+            measured = edAnswer21;
+            QVERIFY(edAnswer21->text().isEmpty() && !edAnswer21->placeholderText().isEmpty());
         } else {
             const bool right = shows == QLatin1String("right") || shows.startsWith(u'1') ||
                                shows == QLatin1String("50%");
@@ -1441,7 +1446,7 @@ private slots:
             }
         }
         const TInk ink = InkOf(measured);
-        QCOMPARE(ink.text, colour);
+        if (colour.isValid()) QCOMPARE(ink.text, colour);
         const double ratio = Contrast(ink.text, ink.background);
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                               .arg(ink.text.name(), ink.background.name())
