@@ -417,6 +417,11 @@ TMessage NoneClaimedMessage(const TEquation& e, const TRoots& kept,
         return M(TARNELLO_TR("Diagnosis", "There is a solution, x = %1: %2"),
                  {L(asked[0].written), positive});
     }
+    if (rounded && detail::Reduce(e).quadratic) {
+        return M(
+            TARNELLO_TR("Diagnosis", "There is a solution, x = %1: it rounds a root of %2, and %3"),
+            {L(asked[0].written), L(*reduced), positive});
+    }
     return rounded
                ? M(TARNELLO_TR("Diagnosis",
                                "There is a solution, x = %1: it rounds the root of %2, and %3"),

@@ -295,6 +295,10 @@
         <source>x = %1 takes %2(A) = %3 to mean A = %4. But %2(A) = %3 means A = %5 = %6.</source>
         <translation>x = %1 liest %2(A) = %3 als A = %4. Aber %2(A) = %3 heißt A = %5 = %6.</translation>
     </message>
+    <message>
+        <source>x = %1 is not a solution, and none of the usual slips leads to it.</source>
+        <translation>x = %1 ist keine Lösung, und keiner der üblichen Fehler führt darauf.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1033,12 +1037,24 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The two logarithms cancel: %1 - %1 = 0 = %2, so %3</source>
+        <translation>Die beiden Logarithmen heben sich auf: %1 - %1 = 0 = %2, also %3</translation>
+    </message>
+    <message>
+        <source>%1: %2; where x ≠ 0, %3 = %4: %5</source>
+        <translation>%1: %2; für x ≠ 0 ist %3 = %4: %5</translation>
+    </message>
 </context>
 <context>
     <name>TErrorDialog</name>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1123,14 @@
         <source>Cancelling…</source>
         <translation>Wird abgebrochen…</translation>
     </message>
+    <message>
+        <source>History not exported: %1 belongs to another program.</source>
+        <translation>Verlauf nicht exportiert: %1 gehört einem anderen Programm.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the answers in its damaged part could not be read. The %2 that could are in the export.</source>
+        <translation>%1 ist beschädigt: die Antworten im beschädigten Teil ließen sich nicht lesen. Die %2 lesbaren stehen im Export.</translation>
+    </message>
 </context>
 <context>
     <name>TFHINTS</name>
@@ -1126,28 +1150,116 @@
         <translation>Erfolgsquote jeder Serie</translation>
     </message>
     <message>
-        <source>Accuracy per kind and per level</source>
-        <translation>Trefferquote je Art und Stufe</translation>
-    </message>
-    <message>
-        <source>The figures of the charts</source>
-        <translation>Die Zahlen der Diagramme</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <source>Of</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>Rate</source>
-        <translation>Quote</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Overview</source>
+        <translation>&amp;Überblick</translation>
+    </message>
+    <message>
+        <source>Where you are sure</source>
+        <translation>Wo du sicher bist</translation>
+    </message>
+    <message>
+        <source>Accuracy of each kind at each level</source>
+        <translation>Trefferquote jeder Art auf jeder Stufe</translation>
+    </message>
+    <message>
+        <source>Whether you are getting better</source>
+        <translation>Ob du besser wirst</translation>
+    </message>
+    <message>
+        <source>What you get wrong most</source>
+        <translation>Was du am häufigsten falsch machst</translation>
+    </message>
+    <message>
+        <source>The three mistakes made most often</source>
+        <translation>Die drei häufigsten Fehler</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these mistakes</source>
+        <translation>Diese Fehler &amp;üben</translation>
+    </message>
+    <message>
+        <source>Whether you have kept at it</source>
+        <translation>Ob du drangeblieben bist</translation>
+    </message>
+    <message>
+        <source>&amp;Series</source>
+        <translation>&amp;Serien</translation>
+    </message>
+    <message>
+        <source>Every finished series</source>
+        <translation>Jede abgeschlossene Serie</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Begun</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Equations</source>
+        <translation>Gleichungen</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Mean of 5</source>
+        <translation>Mittel aus 5</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>&amp;Mistakes</source>
+        <translation>&amp;Fehler</translation>
+    </message>
+    <message>
+        <source>Mistakes among the last wrong answers</source>
+        <translation>Fehler unter den letzten falschen Antworten</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>In kinds</source>
+        <translation>In Arten</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Tage</translation>
+    </message>
+    <message>
+        <source>Series begun on each of the last days</source>
+        <translation>Begonnene Serien an jedem der letzten Tage</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Series begun</source>
+        <translation>Begonnene Serien</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1307,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This series was practice of weak spots.</source>
+        <translation>Diese Serie war ein Üben der Schwächen.</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1571,303 @@
     </message>
 </context>
 <context>
+    <name>TfHints</name>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+</context>
+<context>
+    <name>TfProgress</name>
+    <message>
+        <source>Outside the domain</source>
+        <translation>Außerhalb der Definitionsmenge</translation>
+    </message>
+    <message>
+        <source>Every argument of a logarithm must be positive: check each root in the equation as it was given.</source>
+        <translation>Jeder Numerus eines Logarithmus muss positiv sein: prüfe jede Lösung in der Gleichung, wie sie gegeben war.</translation>
+    </message>
+    <message>
+        <source>A solution left out</source>
+        <translation>Eine Lösung vergessen</translation>
+    </message>
+    <message>
+        <source>A quadratic can have two roots: give each one that lies in the domain.</source>
+        <translation>Eine quadratische Gleichung kann zwei Lösungen haben: gib jede an, die in der Definitionsmenge liegt.</translation>
+    </message>
+    <message>
+        <source>A value too many</source>
+        <translation>Ein Wert zu viel</translation>
+    </message>
+    <message>
+        <source>Keep only the roots that lie in the domain; the others are no solution.</source>
+        <translation>Behalte nur die Lösungen, die in der Definitionsmenge liegen; die anderen sind keine Lösung.</translation>
+    </message>
+    <message>
+        <source>A wrong value beside a right one</source>
+        <translation>Ein falscher Wert neben einem richtigen</translation>
+    </message>
+    <message>
+        <source>Put each value back into the equation before you answer with it.</source>
+        <translation>Setze jeden Wert in die Gleichung ein, bevor du ihn als Antwort gibst.</translation>
+    </message>
+    <message>
+        <source>&quot;No solution&quot; too early</source>
+        <translation>„Keine Lösung“ zu früh</translation>
+    </message>
+    <message>
+        <source>Solve the equation first: say no solution only when no root lies in the domain.</source>
+        <translation>Löse erst die Gleichung: sag „keine Lösung“ nur, wenn keine Lösung in der Definitionsmenge liegt.</translation>
+    </message>
+    <message>
+        <source>Roots the domain rules out</source>
+        <translation>Lösungen außerhalb der Definitionsmenge</translation>
+    </message>
+    <message>
+        <source>When the domain rules out every root, the answer is no solution.</source>
+        <translation>Liegt keine Lösung in der Definitionsmenge, ist die Antwort „keine Lösung“.</translation>
+    </message>
+    <message>
+        <source>Sum of logarithms</source>
+        <translation>Summe von Logarithmen</translation>
+    </message>
+    <message>
+        <source>A sum of logarithms is the logarithm of the product: log(A) + log(B) = log(A·B).</source>
+        <translation>Eine Summe von Logarithmen ist der Logarithmus des Produkts: log(A) + log(B) = log(A·B).</translation>
+    </message>
+    <message>
+        <source>Difference of logarithms</source>
+        <translation>Differenz von Logarithmen</translation>
+    </message>
+    <message>
+        <source>A difference of logarithms is the logarithm of the quotient: log(A) - log(B) = log(A/B).</source>
+        <translation>Eine Differenz von Logarithmen ist der Logarithmus des Quotienten: log(A) - log(B) = log(A/B).</translation>
+    </message>
+    <message>
+        <source>Logarithm equal to a number</source>
+        <translation>Logarithmus gleich einer Zahl</translation>
+    </message>
+    <message>
+        <source>log_b(A) = n means A = bⁿ: the base raised to the number, not multiplied by it.</source>
+        <translation>log_b(A) = n heißt A = bⁿ: die Basis hoch die Zahl, nicht mal die Zahl.</translation>
+    </message>
+    <message>
+        <source>The sign</source>
+        <translation>Das Vorzeichen</translation>
+    </message>
+    <message>
+        <source>A term that changes sides changes its sign: keep track of each minus.</source>
+        <translation>Ein Term, der die Seite wechselt, wechselt sein Vorzeichen: achte auf jedes Minus.</translation>
+    </message>
+    <message>
+        <source>Cut off, not rounded</source>
+        <translation>Abgeschnitten statt gerundet</translation>
+    </message>
+    <message>
+        <source>Round the last decimal place: 0.667, not 0.666, for two thirds.</source>
+        <translation>Runde die letzte Nachkommastelle: 0,667, nicht 0,666, für zwei Drittel.</translation>
+    </message>
+    <message>
+        <source>Too few decimal places</source>
+        <translation>Zu wenige Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Give decimals to three places, rounded.</source>
+        <translation>Gib Dezimalzahlen auf drei Stellen gerundet an.</translation>
+    </message>
+    <message>
+        <source>The decimal separator</source>
+        <translation>Das Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Write decimals with the separator of your regional settings.</source>
+        <translation>Schreibe Dezimalzahlen mit dem Trennzeichen deiner Regionaleinstellungen.</translation>
+    </message>
+    <message>
+        <source>A fraction not reduced</source>
+        <translation>Ein nicht gekürzter Bruch</translation>
+    </message>
+    <message>
+        <source>Reduce each fraction to lowest terms: 6/8 is written 3/4.</source>
+        <translation>Kürze jeden Bruch vollständig: 6/8 schreibt man 3/4.</translation>
+    </message>
+    <message>
+        <source>A decimal for a fraction</source>
+        <translation>Eine Dezimalzahl statt eines Bruchs</translation>
+    </message>
+    <message>
+        <source>When fractions are asked for, write 3/4 rather than 0.75.</source>
+        <translation>Sind Brüche verlangt, schreibe 3/4 statt 0,75.</translation>
+    </message>
+    <message>
+        <source>Right values, other form</source>
+        <translation>Richtige Werte, andere Form</translation>
+    </message>
+    <message>
+        <source>The values were right: write them in the form the boxes ask for.</source>
+        <translation>Die Werte waren richtig: schreibe sie in der Form, die die Felder verlangen.</translation>
+    </message>
+    <message>
+        <source>The worked solution of such an equation shows each step.</source>
+        <translation>Der Lösungsweg einer solchen Gleichung zeigt jeden Schritt.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <translation>Geübte Tage</translation>
+    </message>
+    <message>
+        <source>Practising your mistakes: %1.</source>
+        <translation>Du übst deine Fehler: %1.</translation>
+    </message>
+    <message>
+        <source>Equal arguments</source>
+        <translation>Gleiche Numeri</translation>
+    </message>
+    <message>
+        <source>Logarithm = number</source>
+        <translation>Logarithmus = Zahl</translation>
+    </message>
+    <message>
+        <source>Three logarithms</source>
+        <translation>Drei Logarithmen</translation>
+    </message>
+    <message>
+        <source>Sum or difference = number</source>
+        <translation>Summe oder Differenz = Zahl</translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation>Grundstufe</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Mittelstufe</translation>
+    </message>
+    <message>
+        <source>not yet tried</source>
+        <translation>noch nicht versucht</translation>
+    </message>
+    <message>
+        <source>practising</source>
+        <translation>in Übung</translation>
+    </message>
+    <message>
+        <source>sure</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>not at this level</source>
+        <translation>nicht auf dieser Stufe</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3
+%4</source>
+        <translation>%1
+%2 von %3
+%4</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The share right over the last %1 answers of each kind at each level, with the count and the stage: not yet tried, practising, or sure (%2 answers or more, %3% of them right).</source>
+        <translation>Der Anteil richtiger unter den letzten %1 Antworten jeder Art auf jeder Stufe, mit der Anzahl und dem Stand: noch nicht versucht, in Übung oder sicher (%2 Antworten oder mehr, davon %3 % richtig).</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Mean of the last 5</source>
+        <translation>Mittel der letzten 5</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>weak spots</source>
+        <translation>Schwächen</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Series, %1</source>
+        <translation>Serien, %1</translation>
+    </message>
+    <message>
+        <source>Series, %1 to %2</source>
+        <translation>Serien, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>No series finished yet.</source>
+        <translation>Noch keine Serie abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Series %1 to %2. The last scored %3, the mean of the last five is %4; the lowest was %5 in series %6, the highest %7 in series %8. The Series tab lists each.</source>
+        <translation>Serien %1 bis %2. Die letzte erreichte %3, das Mittel der letzten fünf ist %4; am niedrigsten war %5 in Serie %6, am höchsten %7 in Serie %8. Der Reiter Serien zeigt jede.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No wrong answers yet.</source>
+        <translation>Noch keine falschen Antworten.</translation>
+    </message>
+    <message>
+        <source>None of your last wrong answers shows a mistake with a rule of its own; the worked solution shows each step.</source>
+        <translation>Keine deiner letzten falschen Antworten zeigt einen Fehler mit eigener Regel; der Lösungsweg zeigt jeden Schritt.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1. %2&lt;/b&gt;, %3 of the last %4 wrong answers, in %5.&lt;br&gt;%6&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1. %2&lt;/b&gt;, %3 der letzten %4 falschen Antworten, in %5.&lt;br&gt;%6&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Starts a series whose equations are of the kinds where these mistakes were made.</source>
+        <translation>Startet eine Serie mit Gleichungen der Arten, bei denen diese Fehler passiert sind.</translation>
+    </message>
+    <message>
+        <source>Current run: 1 day.</source>
+        <translation>Aktuelle Folge: 1 Tag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Current run: %n days in a row.</source>
+        <translation>
+            <numerusform>Aktuelle Folge: %n Tag in Folge.</numerusform>
+            <numerusform>Aktuelle Folge: %n Tage in Folge.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practised on %1 of the last %2 days.</source>
+        <translation>Geübt an %1 der letzten %2 Tage.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2; the Days tab lists each day.</source>
+        <translation>Vom %1 bis %2; der Reiter Tage zeigt jeden Tag.</translation>
+    </message>
+    <message>
+        <source>The grid looks at the last %1 answers of each kind at each level, the mistakes at the last %2 wrong answers; an equation passed over counts as not right.</source>
+        <translation>Das Raster betrachtet die letzten %1 Antworten jeder Art auf jeder Stufe, die Fehler die letzten %2 falschen Antworten; eine übersprungene Gleichung zählt als nicht richtig.</translation>
+    </message>
+    <message>
+        <source>No answers in the history yet.</source>
+        <translation>Noch keine Antworten im Verlauf.</translation>
+    </message>
+</context>
+<context>
     <name>TfReview</name>
     <message>
         <source>not answered</source>
@@ -1604,6 +2017,51 @@ Die beschädigten Kopien, die daneben beiseitegelegt wurden (%1), werden ebenfal
     <message>
         <source>Equation %1 of %2: %3. %4</source>
         <translation>Gleichung %1 von %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>A series is in progress; its answers so far are kept in the history. Close the window and leave the series without a score?</source>
+        <translation>Eine Serie läuft noch; ihre bisherigen Antworten sind im Verlauf gespeichert. Fenster schließen und die Serie ohne Ergebnis verlassen?</translation>
+    </message>
+    <message>
+        <source>Practice of weak spots: the kinds you get wrong most come most.</source>
+        <translation>Üben der Schwächen: die Arten, bei denen du am meisten falsch machst, kommen am häufigsten.</translation>
+    </message>
+    <message>
+        <source>Practice weak spots is on: the next series draws most the kinds you get wrong most.</source>
+        <translation>Schwächen üben ist an: die nächste Serie wählt am häufigsten die Arten, bei denen du am meisten falsch machst.</translation>
+    </message>
+    <message>
+        <source>Practise these mistakes</source>
+        <translation>Diese Fehler üben</translation>
+    </message>
+    <message>
+        <source>A series is in progress. End it without its score and start the practice?</source>
+        <translation>Eine Serie läuft noch. Sie ohne Ergebnis beenden und das Üben beginnen?</translation>
+    </message>
+    <message>
+        <source>%1
+You can practise as before.</source>
+        <translation>%1
+Du kannst weiter üben wie bisher.</translation>
+    </message>
+    <message>
+        <source>No answer can be kept in the history on this computer, %1, at the moment.</source>
+        <translation>Im Moment kann keine Antwort im Verlauf auf diesem Computer gespeichert werden, %1.</translation>
+    </message>
+    <message>
+        <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
+        <translation>Optionen, Verlauf führen ist aus: keine Antwort wird gespeichert, bis es wieder eingeschaltet ist. Der bisherige Verlauf liegt auf diesem Computer, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfWorked</name>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnose</translation>
     </message>
 </context>
 </TS>

@@ -295,6 +295,10 @@
         <source>x = %1 takes %2(A) = %3 to mean A = %4. But %2(A) = %3 means A = %5 = %6.</source>
         <translation>x = %1 toma %2(A) = %3 como A = %4. Pero %2(A) = %3 significa A = %5 = %6.</translation>
     </message>
+    <message>
+        <source>x = %1 is not a solution, and none of the usual slips leads to it.</source>
+        <translation>x = %1 no es una solución, y ninguno de los errores habituales lleva a ella.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1033,12 +1037,24 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The two logarithms cancel: %1 - %1 = 0 = %2, so %3</source>
+        <translation>Los dos logaritmos se anulan: %1 - %1 = 0 = %2, así que %3</translation>
+    </message>
+    <message>
+        <source>%1: %2; where x ≠ 0, %3 = %4: %5</source>
+        <translation>%1: %2; para x ≠ 0, %3 = %4: %5</translation>
+    </message>
 </context>
 <context>
     <name>TErrorDialog</name>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1123,14 @@
         <source>Cancelling…</source>
         <translation>Cancelando…</translation>
     </message>
+    <message>
+        <source>History not exported: %1 belongs to another program.</source>
+        <translation>Historial no exportado: %1 pertenece a otro programa.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the answers in its damaged part could not be read. The %2 that could are in the export.</source>
+        <translation>%1 está dañado: las respuestas de su parte dañada no se pudieron leer. Las %2 legibles están en la exportación.</translation>
+    </message>
 </context>
 <context>
     <name>TFHINTS</name>
@@ -1126,28 +1150,116 @@
         <translation>Porcentaje de aciertos de cada serie</translation>
     </message>
     <message>
-        <source>Accuracy per kind and per level</source>
-        <translation>Precisión por tipo y por nivel</translation>
-    </message>
-    <message>
-        <source>The figures of the charts</source>
-        <translation>Las cifras de los gráficos</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Correctas</translation>
     </message>
     <message>
-        <source>Of</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>Rate</source>
-        <translation>Porcentaje</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Overview</source>
+        <translation>&amp;Resumen</translation>
+    </message>
+    <message>
+        <source>Where you are sure</source>
+        <translation>Dónde tienes seguridad</translation>
+    </message>
+    <message>
+        <source>Accuracy of each kind at each level</source>
+        <translation>Precisión de cada tipo en cada nivel</translation>
+    </message>
+    <message>
+        <source>Whether you are getting better</source>
+        <translation>Si estás mejorando</translation>
+    </message>
+    <message>
+        <source>What you get wrong most</source>
+        <translation>Lo que más fallas</translation>
+    </message>
+    <message>
+        <source>The three mistakes made most often</source>
+        <translation>Los tres errores más frecuentes</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these mistakes</source>
+        <translation>P&amp;racticar estos errores</translation>
+    </message>
+    <message>
+        <source>Whether you have kept at it</source>
+        <translation>Si has sido constante</translation>
+    </message>
+    <message>
+        <source>&amp;Series</source>
+        <translation>&amp;Series</translation>
+    </message>
+    <message>
+        <source>Every finished series</source>
+        <translation>Cada serie terminada</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Begun</source>
+        <translation>Empezada</translation>
+    </message>
+    <message>
+        <source>Equations</source>
+        <translation>Ecuaciones</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Acierto</translation>
+    </message>
+    <message>
+        <source>Mean of 5</source>
+        <translation>Media de 5</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>&amp;Mistakes</source>
+        <translation>&amp;Errores</translation>
+    </message>
+    <message>
+        <source>Mistakes among the last wrong answers</source>
+        <translation>Errores entre las últimas respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>In kinds</source>
+        <translation>En los tipos</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Días</translation>
+    </message>
+    <message>
+        <source>Series begun on each of the last days</source>
+        <translation>Series empezadas en cada uno de los últimos días</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Series begun</source>
+        <translation>Series empezadas</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1307,10 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This series was practice of weak spots.</source>
+        <translation>Esta serie fue práctica de puntos débiles.</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1571,303 @@
     </message>
 </context>
 <context>
+    <name>TfHints</name>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+</context>
+<context>
+    <name>TfProgress</name>
+    <message>
+        <source>Outside the domain</source>
+        <translation>Fuera del dominio</translation>
+    </message>
+    <message>
+        <source>Every argument of a logarithm must be positive: check each root in the equation as it was given.</source>
+        <translation>Todo argumento de un logaritmo debe ser positivo: comprueba cada raíz en la ecuación tal como se dio.</translation>
+    </message>
+    <message>
+        <source>A solution left out</source>
+        <translation>Una solución olvidada</translation>
+    </message>
+    <message>
+        <source>A quadratic can have two roots: give each one that lies in the domain.</source>
+        <translation>Una ecuación de segundo grado puede tener dos raíces: da cada una que esté en el dominio.</translation>
+    </message>
+    <message>
+        <source>A value too many</source>
+        <translation>Un valor de más</translation>
+    </message>
+    <message>
+        <source>Keep only the roots that lie in the domain; the others are no solution.</source>
+        <translation>Conserva solo las raíces que están en el dominio; las demás no son solución.</translation>
+    </message>
+    <message>
+        <source>A wrong value beside a right one</source>
+        <translation>Un valor incorrecto junto a uno correcto</translation>
+    </message>
+    <message>
+        <source>Put each value back into the equation before you answer with it.</source>
+        <translation>Sustituye cada valor en la ecuación antes de responder con él.</translation>
+    </message>
+    <message>
+        <source>&quot;No solution&quot; too early</source>
+        <translation>«Sin solución» demasiado pronto</translation>
+    </message>
+    <message>
+        <source>Solve the equation first: say no solution only when no root lies in the domain.</source>
+        <translation>Resuelve primero la ecuación: di «sin solución» solo cuando ninguna raíz esté en el dominio.</translation>
+    </message>
+    <message>
+        <source>Roots the domain rules out</source>
+        <translation>Raíces que el dominio excluye</translation>
+    </message>
+    <message>
+        <source>When the domain rules out every root, the answer is no solution.</source>
+        <translation>Cuando el dominio excluye todas las raíces, la respuesta es «sin solución».</translation>
+    </message>
+    <message>
+        <source>Sum of logarithms</source>
+        <translation>Suma de logaritmos</translation>
+    </message>
+    <message>
+        <source>A sum of logarithms is the logarithm of the product: log(A) + log(B) = log(A·B).</source>
+        <translation>Una suma de logaritmos es el logaritmo del producto: log(A) + log(B) = log(A·B).</translation>
+    </message>
+    <message>
+        <source>Difference of logarithms</source>
+        <translation>Diferencia de logaritmos</translation>
+    </message>
+    <message>
+        <source>A difference of logarithms is the logarithm of the quotient: log(A) - log(B) = log(A/B).</source>
+        <translation>Una diferencia de logaritmos es el logaritmo del cociente: log(A) - log(B) = log(A/B).</translation>
+    </message>
+    <message>
+        <source>Logarithm equal to a number</source>
+        <translation>Logaritmo igual a un número</translation>
+    </message>
+    <message>
+        <source>log_b(A) = n means A = bⁿ: the base raised to the number, not multiplied by it.</source>
+        <translation>log_b(A) = n significa A = bⁿ: la base elevada al número, no multiplicada por él.</translation>
+    </message>
+    <message>
+        <source>The sign</source>
+        <translation>El signo</translation>
+    </message>
+    <message>
+        <source>A term that changes sides changes its sign: keep track of each minus.</source>
+        <translation>Un término que cambia de miembro cambia de signo: vigila cada menos.</translation>
+    </message>
+    <message>
+        <source>Cut off, not rounded</source>
+        <translation>Truncado, no redondeado</translation>
+    </message>
+    <message>
+        <source>Round the last decimal place: 0.667, not 0.666, for two thirds.</source>
+        <translation>Redondea la última cifra decimal: 0,667, no 0,666, para dos tercios.</translation>
+    </message>
+    <message>
+        <source>Too few decimal places</source>
+        <translation>Demasiado pocas cifras decimales</translation>
+    </message>
+    <message>
+        <source>Give decimals to three places, rounded.</source>
+        <translation>Da los decimales redondeados a tres cifras.</translation>
+    </message>
+    <message>
+        <source>The decimal separator</source>
+        <translation>El separador decimal</translation>
+    </message>
+    <message>
+        <source>Write decimals with the separator of your regional settings.</source>
+        <translation>Escribe los decimales con el separador de tu configuración regional.</translation>
+    </message>
+    <message>
+        <source>A fraction not reduced</source>
+        <translation>Una fracción sin simplificar</translation>
+    </message>
+    <message>
+        <source>Reduce each fraction to lowest terms: 6/8 is written 3/4.</source>
+        <translation>Simplifica cada fracción hasta hacerla irreducible: 6/8 se escribe 3/4.</translation>
+    </message>
+    <message>
+        <source>A decimal for a fraction</source>
+        <translation>Un decimal en lugar de una fracción</translation>
+    </message>
+    <message>
+        <source>When fractions are asked for, write 3/4 rather than 0.75.</source>
+        <translation>Cuando se piden fracciones, escribe 3/4 en vez de 0,75.</translation>
+    </message>
+    <message>
+        <source>Right values, other form</source>
+        <translation>Valores correctos, otra forma</translation>
+    </message>
+    <message>
+        <source>The values were right: write them in the form the boxes ask for.</source>
+        <translation>Los valores eran correctos: escríbelos en la forma que piden las casillas.</translation>
+    </message>
+    <message>
+        <source>The worked solution of such an equation shows each step.</source>
+        <translation>La solución detallada de una ecuación así muestra cada paso.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <translation>Días de práctica</translation>
+    </message>
+    <message>
+        <source>Practising your mistakes: %1.</source>
+        <translation>Practicando tus errores: %1.</translation>
+    </message>
+    <message>
+        <source>Equal arguments</source>
+        <translation>Argumentos iguales</translation>
+    </message>
+    <message>
+        <source>Logarithm = number</source>
+        <translation>Logaritmo = número</translation>
+    </message>
+    <message>
+        <source>Three logarithms</source>
+        <translation>Tres logaritmos</translation>
+    </message>
+    <message>
+        <source>Sum or difference = number</source>
+        <translation>Suma o diferencia = número</translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation>Elemental</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sencillo</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>not yet tried</source>
+        <translation>aún sin intentar</translation>
+    </message>
+    <message>
+        <source>practising</source>
+        <translation>en práctica</translation>
+    </message>
+    <message>
+        <source>sure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>not at this level</source>
+        <translation>no en este nivel</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3
+%4</source>
+        <translation>%1
+%2 de %3
+%4</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The share right over the last %1 answers of each kind at each level, with the count and the stage: not yet tried, practising, or sure (%2 answers or more, %3% of them right).</source>
+        <translation>La proporción de aciertos en las últimas %1 respuestas de cada tipo en cada nivel, con el número y la etapa: aún sin intentar, en práctica o seguro (%2 respuestas o más, con un %3 % de aciertos).</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Acierto</translation>
+    </message>
+    <message>
+        <source>Mean of the last 5</source>
+        <translation>Media de las 5 últimas</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>weak spots</source>
+        <translation>puntos débiles</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Series, %1</source>
+        <translation>Series, %1</translation>
+    </message>
+    <message>
+        <source>Series, %1 to %2</source>
+        <translation>Series, del %1 al %2</translation>
+    </message>
+    <message>
+        <source>No series finished yet.</source>
+        <translation>Todavía no hay ninguna serie terminada.</translation>
+    </message>
+    <message>
+        <source>Series %1 to %2. The last scored %3, the mean of the last five is %4; the lowest was %5 in series %6, the highest %7 in series %8. The Series tab lists each.</source>
+        <translation>Series %1 a %2. La última obtuvo %3, la media de las cinco últimas es %4; la más baja fue %5 en la serie %6, la más alta %7 en la serie %8. La pestaña Series las muestra todas.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No wrong answers yet.</source>
+        <translation>Todavía no hay respuestas incorrectas.</translation>
+    </message>
+    <message>
+        <source>None of your last wrong answers shows a mistake with a rule of its own; the worked solution shows each step.</source>
+        <translation>Ninguna de tus últimas respuestas incorrectas muestra un error con regla propia; la solución detallada muestra cada paso.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1. %2&lt;/b&gt;, %3 of the last %4 wrong answers, in %5.&lt;br&gt;%6&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1. %2&lt;/b&gt;, %3 de las últimas %4 respuestas incorrectas, en %5.&lt;br&gt;%6&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Starts a series whose equations are of the kinds where these mistakes were made.</source>
+        <translation>Empieza una serie con ecuaciones de los tipos en que se cometieron estos errores.</translation>
+    </message>
+    <message>
+        <source>Current run: 1 day.</source>
+        <translation>Racha actual: 1 día.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Current run: %n days in a row.</source>
+        <translation>
+            <numerusform>Racha actual: %n día seguido.</numerusform>
+            <numerusform>Racha actual: %n días seguidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practised on %1 of the last %2 days.</source>
+        <translation>Practicado %1 de los últimos %2 días.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2; the Days tab lists each day.</source>
+        <translation>Del %1 al %2; la pestaña Días muestra cada día.</translation>
+    </message>
+    <message>
+        <source>The grid looks at the last %1 answers of each kind at each level, the mistakes at the last %2 wrong answers; an equation passed over counts as not right.</source>
+        <translation>La cuadrícula mira las últimas %1 respuestas de cada tipo en cada nivel, los errores las últimas %2 respuestas incorrectas; una ecuación saltada cuenta como no acertada.</translation>
+    </message>
+    <message>
+        <source>No answers in the history yet.</source>
+        <translation>Todavía no hay respuestas en el historial.</translation>
+    </message>
+</context>
+<context>
     <name>TfReview</name>
     <message>
         <source>not answered</source>
@@ -1604,6 +2017,51 @@ También se quitan las copias dañadas apartadas a su lado (%1).</translation>
     <message>
         <source>Equation %1 of %2: %3. %4</source>
         <translation>Ecuación %1 de %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>A series is in progress; its answers so far are kept in the history. Close the window and leave the series without a score?</source>
+        <translation>Hay una serie en curso; sus respuestas hasta ahora se guardan en el historial. ¿Cerrar la ventana y dejar la serie sin puntuación?</translation>
+    </message>
+    <message>
+        <source>Practice of weak spots: the kinds you get wrong most come most.</source>
+        <translation>Práctica de puntos débiles: los tipos que más fallas salen más.</translation>
+    </message>
+    <message>
+        <source>Practice weak spots is on: the next series draws most the kinds you get wrong most.</source>
+        <translation>Practicar puntos débiles está activado: la próxima serie elige sobre todo los tipos que más fallas.</translation>
+    </message>
+    <message>
+        <source>Practise these mistakes</source>
+        <translation>Practicar estos errores</translation>
+    </message>
+    <message>
+        <source>A series is in progress. End it without its score and start the practice?</source>
+        <translation>Hay una serie en curso. ¿Terminarla sin su puntuación y empezar la práctica?</translation>
+    </message>
+    <message>
+        <source>%1
+You can practise as before.</source>
+        <translation>%1
+Puedes practicar como antes.</translation>
+    </message>
+    <message>
+        <source>No answer can be kept in the history on this computer, %1, at the moment.</source>
+        <translation>Ahora mismo no se puede guardar ninguna respuesta en el historial de este ordenador, %1.</translation>
+    </message>
+    <message>
+        <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
+        <translation>Opciones, Guardar historial está desactivado: no se guarda ninguna respuesta hasta que se vuelva a activar. El historial hasta ahora está en este ordenador, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfWorked</name>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnóstico</translation>
     </message>
 </context>
 </TS>

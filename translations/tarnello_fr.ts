@@ -295,6 +295,10 @@
         <source>x = %1 takes %2(A) = %3 to mean A = %4. But %2(A) = %3 means A = %5 = %6.</source>
         <translation>x = %1 prend %2(A) = %3 pour A = %4. Mais %2(A) = %3 signifie A = %5 = %6.</translation>
     </message>
+    <message>
+        <source>x = %1 is not a solution, and none of the usual slips leads to it.</source>
+        <translation>x = %1 n’est pas une solution, et aucune des erreurs habituelles n’y mène.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1033,12 +1037,24 @@
         <source>%1: %2</source>
         <translation>%1&#x202f;: %2</translation>
     </message>
+    <message>
+        <source>The two logarithms cancel: %1 - %1 = 0 = %2, so %3</source>
+        <translation>Les deux logarithmes s’annulent&#x202f;: %1 - %1 = 0 = %2, donc %3</translation>
+    </message>
+    <message>
+        <source>%1: %2; where x ≠ 0, %3 = %4: %5</source>
+        <translation>%1&#x202f;: %2&#x202f;; pour x ≠ 0, %3 = %4&#x202f;: %5</translation>
+    </message>
 </context>
 <context>
     <name>TErrorDialog</name>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1123,14 @@
         <source>Cancelling…</source>
         <translation>Annulation…</translation>
     </message>
+    <message>
+        <source>History not exported: %1 belongs to another program.</source>
+        <translation>Historique non exporté&#x202f;: %1 appartient à un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the answers in its damaged part could not be read. The %2 that could are in the export.</source>
+        <translation>%1 est endommagé&#x202f;: les réponses de sa partie endommagée n’ont pas pu être lues. Les %2 lisibles sont dans l’export.</translation>
+    </message>
 </context>
 <context>
     <name>TFHINTS</name>
@@ -1126,28 +1150,116 @@
         <translation>Taux de réussite de chaque série</translation>
     </message>
     <message>
-        <source>Accuracy per kind and per level</source>
-        <translation>Précision par type et par niveau</translation>
-    </message>
-    <message>
-        <source>The figures of the charts</source>
-        <translation>Les chiffres des graphiques</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Justes</translation>
     </message>
     <message>
-        <source>Of</source>
-        <translation>Sur</translation>
-    </message>
-    <message>
-        <source>Rate</source>
-        <translation>Taux</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Overview</source>
+        <translation>&amp;Vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Where you are sure</source>
+        <translation>Là où vous êtes sûr</translation>
+    </message>
+    <message>
+        <source>Accuracy of each kind at each level</source>
+        <translation>Précision de chaque type à chaque niveau</translation>
+    </message>
+    <message>
+        <source>Whether you are getting better</source>
+        <translation>Si vous progressez</translation>
+    </message>
+    <message>
+        <source>What you get wrong most</source>
+        <translation>Ce que vous ratez le plus</translation>
+    </message>
+    <message>
+        <source>The three mistakes made most often</source>
+        <translation>Les trois erreurs les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these mistakes</source>
+        <translation>T&amp;ravailler ces erreurs</translation>
+    </message>
+    <message>
+        <source>Whether you have kept at it</source>
+        <translation>Si vous avez persévéré</translation>
+    </message>
+    <message>
+        <source>&amp;Series</source>
+        <translation>&amp;Séries</translation>
+    </message>
+    <message>
+        <source>Every finished series</source>
+        <translation>Chaque série terminée</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Begun</source>
+        <translation>Commencée</translation>
+    </message>
+    <message>
+        <source>Equations</source>
+        <translation>Équations</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>Mean of 5</source>
+        <translation>Moyenne sur 5</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;Mistakes</source>
+        <translation>&amp;Erreurs</translation>
+    </message>
+    <message>
+        <source>Mistakes among the last wrong answers</source>
+        <translation>Erreurs parmi les dernières réponses fausses</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>In kinds</source>
+        <translation>Dans les types</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Jours</translation>
+    </message>
+    <message>
+        <source>Series begun on each of the last days</source>
+        <translation>Séries commencées chacun des derniers jours</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Series begun</source>
+        <translation>Séries commencées</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1307,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This series was practice of weak spots.</source>
+        <translation>Cette série travaillait les points faibles.</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1571,303 @@
     </message>
 </context>
 <context>
+    <name>TfHints</name>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+</context>
+<context>
+    <name>TfProgress</name>
+    <message>
+        <source>Outside the domain</source>
+        <translation>Hors de l’ensemble de définition</translation>
+    </message>
+    <message>
+        <source>Every argument of a logarithm must be positive: check each root in the equation as it was given.</source>
+        <translation>Chaque argument d’un logarithme doit être positif&#x202f;: vérifiez chaque racine dans l’équation telle qu’elle était donnée.</translation>
+    </message>
+    <message>
+        <source>A solution left out</source>
+        <translation>Une solution oubliée</translation>
+    </message>
+    <message>
+        <source>A quadratic can have two roots: give each one that lies in the domain.</source>
+        <translation>Une équation du second degré peut avoir deux racines&#x202f;: donnez chacune de celles qui appartiennent à l’ensemble de définition.</translation>
+    </message>
+    <message>
+        <source>A value too many</source>
+        <translation>Une valeur de trop</translation>
+    </message>
+    <message>
+        <source>Keep only the roots that lie in the domain; the others are no solution.</source>
+        <translation>Ne gardez que les racines qui appartiennent à l’ensemble de définition&#x202f;; les autres ne sont pas solutions.</translation>
+    </message>
+    <message>
+        <source>A wrong value beside a right one</source>
+        <translation>Une valeur fausse à côté d’une juste</translation>
+    </message>
+    <message>
+        <source>Put each value back into the equation before you answer with it.</source>
+        <translation>Remplacez chaque valeur dans l’équation avant de répondre avec elle.</translation>
+    </message>
+    <message>
+        <source>&quot;No solution&quot; too early</source>
+        <translation>«&#x202f;Aucune solution&#x202f;» trop tôt</translation>
+    </message>
+    <message>
+        <source>Solve the equation first: say no solution only when no root lies in the domain.</source>
+        <translation>Résolvez d’abord l’équation&#x202f;: ne répondez «&#x202f;aucune solution&#x202f;» que si aucune racine n’appartient à l’ensemble de définition.</translation>
+    </message>
+    <message>
+        <source>Roots the domain rules out</source>
+        <translation>Racines exclues par l’ensemble de définition</translation>
+    </message>
+    <message>
+        <source>When the domain rules out every root, the answer is no solution.</source>
+        <translation>Quand l’ensemble de définition exclut toutes les racines, la réponse est «&#x202f;aucune solution&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Sum of logarithms</source>
+        <translation>Somme de logarithmes</translation>
+    </message>
+    <message>
+        <source>A sum of logarithms is the logarithm of the product: log(A) + log(B) = log(A·B).</source>
+        <translation>Une somme de logarithmes est le logarithme du produit&#x202f;: log(A) + log(B) = log(A·B).</translation>
+    </message>
+    <message>
+        <source>Difference of logarithms</source>
+        <translation>Différence de logarithmes</translation>
+    </message>
+    <message>
+        <source>A difference of logarithms is the logarithm of the quotient: log(A) - log(B) = log(A/B).</source>
+        <translation>Une différence de logarithmes est le logarithme du quotient&#x202f;: log(A) - log(B) = log(A/B).</translation>
+    </message>
+    <message>
+        <source>Logarithm equal to a number</source>
+        <translation>Logarithme égal à un nombre</translation>
+    </message>
+    <message>
+        <source>log_b(A) = n means A = bⁿ: the base raised to the number, not multiplied by it.</source>
+        <translation>log_b(A) = n signifie A = bⁿ&#x202f;: la base élevée à la puissance du nombre, pas multipliée par lui.</translation>
+    </message>
+    <message>
+        <source>The sign</source>
+        <translation>Le signe</translation>
+    </message>
+    <message>
+        <source>A term that changes sides changes its sign: keep track of each minus.</source>
+        <translation>Un terme qui change de membre change de signe&#x202f;: surveillez chaque moins.</translation>
+    </message>
+    <message>
+        <source>Cut off, not rounded</source>
+        <translation>Tronqué, pas arrondi</translation>
+    </message>
+    <message>
+        <source>Round the last decimal place: 0.667, not 0.666, for two thirds.</source>
+        <translation>Arrondissez la dernière décimale&#x202f;: 0,667 et non 0,666 pour deux tiers.</translation>
+    </message>
+    <message>
+        <source>Too few decimal places</source>
+        <translation>Trop peu de décimales</translation>
+    </message>
+    <message>
+        <source>Give decimals to three places, rounded.</source>
+        <translation>Donnez les nombres décimaux arrondis à trois décimales.</translation>
+    </message>
+    <message>
+        <source>The decimal separator</source>
+        <translation>Le séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Write decimals with the separator of your regional settings.</source>
+        <translation>Écrivez les nombres décimaux avec le séparateur de vos paramètres régionaux.</translation>
+    </message>
+    <message>
+        <source>A fraction not reduced</source>
+        <translation>Une fraction non irréductible</translation>
+    </message>
+    <message>
+        <source>Reduce each fraction to lowest terms: 6/8 is written 3/4.</source>
+        <translation>Rendez chaque fraction irréductible&#x202f;: 6/8 s’écrit 3/4.</translation>
+    </message>
+    <message>
+        <source>A decimal for a fraction</source>
+        <translation>Un nombre décimal au lieu d’une fraction</translation>
+    </message>
+    <message>
+        <source>When fractions are asked for, write 3/4 rather than 0.75.</source>
+        <translation>Quand des fractions sont demandées, écrivez 3/4 plutôt que 0,75.</translation>
+    </message>
+    <message>
+        <source>Right values, other form</source>
+        <translation>Bonnes valeurs, autre forme</translation>
+    </message>
+    <message>
+        <source>The values were right: write them in the form the boxes ask for.</source>
+        <translation>Les valeurs étaient justes&#x202f;: écrivez-les sous la forme que demandent les cases.</translation>
+    </message>
+    <message>
+        <source>The worked solution of such an equation shows each step.</source>
+        <translation>Le corrigé détaillé d’une telle équation montre chaque étape.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <translation>Jours d’entraînement</translation>
+    </message>
+    <message>
+        <source>Practising your mistakes: %1.</source>
+        <translation>Travail de vos erreurs&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Equal arguments</source>
+        <translation>Arguments égaux</translation>
+    </message>
+    <message>
+        <source>Logarithm = number</source>
+        <translation>Logarithme = nombre</translation>
+    </message>
+    <message>
+        <source>Three logarithms</source>
+        <translation>Trois logarithmes</translation>
+    </message>
+    <message>
+        <source>Sum or difference = number</source>
+        <translation>Somme ou différence = nombre</translation>
+    </message>
+    <message>
+        <source>Elementary</source>
+        <translation>Élémentaire</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermédiaire</translation>
+    </message>
+    <message>
+        <source>not yet tried</source>
+        <translation>pas encore essayé</translation>
+    </message>
+    <message>
+        <source>practising</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>sure</source>
+        <translation>sûr</translation>
+    </message>
+    <message>
+        <source>not at this level</source>
+        <translation>pas à ce niveau</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3
+%4</source>
+        <translation>%1
+%2 sur %3
+%4</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The share right over the last %1 answers of each kind at each level, with the count and the stage: not yet tried, practising, or sure (%2 answers or more, %3% of them right).</source>
+        <translation>La part de réponses justes parmi les %1 dernières de chaque type à chaque niveau, avec le nombre et l’étape&#x202f;: pas encore essayé, en cours ou sûr (%2 réponses ou plus, dont %3&#x202f;% justes).</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>Mean of the last 5</source>
+        <translation>Moyenne des 5 dernières</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>weak spots</source>
+        <translation>points faibles</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Series, %1</source>
+        <translation>Séries, %1</translation>
+    </message>
+    <message>
+        <source>Series, %1 to %2</source>
+        <translation>Séries, du %1 au %2</translation>
+    </message>
+    <message>
+        <source>No series finished yet.</source>
+        <translation>Aucune série terminée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Series %1 to %2. The last scored %3, the mean of the last five is %4; the lowest was %5 in series %6, the highest %7 in series %8. The Series tab lists each.</source>
+        <translation>Séries %1 à %2. La dernière a obtenu %3, la moyenne des cinq dernières est %4&#x202f;; la plus basse était %5 à la série %6, la plus haute %7 à la série %8. L’onglet Séries les liste toutes.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No wrong answers yet.</source>
+        <translation>Aucune réponse fausse pour l’instant.</translation>
+    </message>
+    <message>
+        <source>None of your last wrong answers shows a mistake with a rule of its own; the worked solution shows each step.</source>
+        <translation>Aucune de vos dernières réponses fausses ne montre une erreur ayant sa propre règle&#x202f;; le corrigé détaillé montre chaque étape.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1. %2&lt;/b&gt;, %3 of the last %4 wrong answers, in %5.&lt;br&gt;%6&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1. %2&lt;/b&gt;, %3 des %4 dernières réponses fausses, dans %5.&lt;br&gt;%6&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Starts a series whose equations are of the kinds where these mistakes were made.</source>
+        <translation>Lance une série dont les équations sont des types où ces erreurs ont été faites.</translation>
+    </message>
+    <message>
+        <source>Current run: 1 day.</source>
+        <translation>Série en cours&#x202f;: 1 jour.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Current run: %n days in a row.</source>
+        <translation>
+            <numerusform>Série en cours&#x202f;: %n jour d’affilée.</numerusform>
+            <numerusform>Série en cours&#x202f;: %n jours d’affilée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practised on %1 of the last %2 days.</source>
+        <translation>Entraînement %1 des %2 derniers jours.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2; the Days tab lists each day.</source>
+        <translation>Du %1 au %2&#x202f;; l’onglet Jours liste chaque jour.</translation>
+    </message>
+    <message>
+        <source>The grid looks at the last %1 answers of each kind at each level, the mistakes at the last %2 wrong answers; an equation passed over counts as not right.</source>
+        <translation>La grille porte sur les %1 dernières réponses de chaque type à chaque niveau, les erreurs sur les %2 dernières réponses fausses&#x202f;; une équation passée compte comme fausse.</translation>
+    </message>
+    <message>
+        <source>No answers in the history yet.</source>
+        <translation>Aucune réponse dans l’historique pour l’instant.</translation>
+    </message>
+</context>
+<context>
     <name>TfReview</name>
     <message>
         <source>not answered</source>
@@ -1604,6 +2017,51 @@ Les copies endommagées mises de côté à ses côtés (%1) sont supprimées aus
     <message>
         <source>Equation %1 of %2: %3. %4</source>
         <translation>Équation %1 sur %2&#x202f;: %3. %4</translation>
+    </message>
+    <message>
+        <source>A series is in progress; its answers so far are kept in the history. Close the window and leave the series without a score?</source>
+        <translation>Une série est en cours&#x202f;; ses réponses jusqu’ici sont conservées dans l’historique. Fermer la fenêtre et quitter la série sans score&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Practice of weak spots: the kinds you get wrong most come most.</source>
+        <translation>Travail des points faibles&#x202f;: les types que vous ratez le plus reviennent le plus.</translation>
+    </message>
+    <message>
+        <source>Practice weak spots is on: the next series draws most the kinds you get wrong most.</source>
+        <translation>Travailler les points faibles est activé&#x202f;: la prochaine série tire surtout les types que vous ratez le plus.</translation>
+    </message>
+    <message>
+        <source>Practise these mistakes</source>
+        <translation>Travailler ces erreurs</translation>
+    </message>
+    <message>
+        <source>A series is in progress. End it without its score and start the practice?</source>
+        <translation>Une série est en cours. La terminer sans son score et commencer l’entraînement&#x202f;?</translation>
+    </message>
+    <message>
+        <source>%1
+You can practise as before.</source>
+        <translation>%1
+Vous pouvez vous entraîner comme avant.</translation>
+    </message>
+    <message>
+        <source>No answer can be kept in the history on this computer, %1, at the moment.</source>
+        <translation>Aucune réponse ne peut être conservée pour l’instant dans l’historique sur cet ordinateur, %1.</translation>
+    </message>
+    <message>
+        <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
+        <translation>Options, Garder l’historique est désactivé&#x202f;: aucune réponse n’est conservée tant qu’il n’est pas réactivé. L’historique jusqu’ici est sur cet ordinateur, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfWorked</name>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>Diagnostic</translation>
     </message>
 </context>
 </TS>

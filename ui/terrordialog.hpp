@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -18,7 +19,7 @@ public:
         } catch (const std::exception& error) {
             Show(QString::fromUtf8(error.what()));
         } catch (...) {
-            Show(QStringLiteral("Unknown error"));
+            Show(QCoreApplication::translate("TErrorDialog", "Unknown error"));
         }
     }
 };

@@ -1,6 +1,7 @@
 #include "tfhints.hpp"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QScreen>
 #include <algorithm>
 
@@ -101,7 +102,7 @@ void TfHints::Lay(int width) {
         }
     }
     ui->laHints->setText(lines.join(QLatin1Char('\n')));
-    NameSpoken(ui->laHints, whole, QStringLiteral("Hints"));
+    NameSpoken(ui->laHints, whole, QCoreApplication::translate("TfHints", "Hints"));
     adjustSize();
 }
 

@@ -170,7 +170,7 @@ void TfProgress::ShowCells(const TProgress& progress) {
     int high = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth() + 2;
     for (int row = 0; row < 4; ++row) high += table->rowHeight(row);
     table->setMinimumSize(wide, high);
-    table->setMaximumHeight(high);
+    table->setMaximumSize(wide, high);
 }
 
 void TfProgress::ShowSeries(const TProgress& progress) {

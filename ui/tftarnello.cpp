@@ -27,6 +27,7 @@
 #include "colours.hpp"
 #include "keys.hpp"
 #include "readable.hpp"
+#include "seriescaption.hpp"
 #include "tarnello/answer.hpp"
 #include "tarnello/diagnosis.hpp"
 #include "tarnello/explain.hpp"
@@ -214,16 +215,6 @@ TMessage InsideWorked(TMessage message) {
     for (TMessage& part : message.args) part = InsideWorked(std::move(part));
     return message;
 }
-
-// Where a series stands is the caption of btStart, in the learner's language. Each caption is
-// set and compared through the form's own translation, which also gives the form's first
-// "Start", so the button shows one of the four and each compares equal to itself.
-constexpr const char* StartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Start");
-constexpr const char* NextCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Next");
-constexpr const char* EvaluationCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Evaluation");
-constexpr const char* RestartCaption = QT_TRANSLATE_NOOP("TFTARNELLO", "Restart");
-
-QString Caption(const char* caption) { return QCoreApplication::translate("TFTARNELLO", caption); }
 
 // The accessible name the form gives the one answer box.
 QString AnswerName() { return QCoreApplication::translate("TFTARNELLO", "Solution"); }
@@ -443,7 +434,7 @@ void TfTarnello::ShowDiagnosis(const QString& diagnosis) {
     laDiagnosis->setText(lines.join(QLatin1Char('\n')));
     laDiagnosis->setToolTip(message);
     NameSpoken(laDiagnosis, message.isEmpty() ? QStringList() : QStringList{message},
-               QStringLiteral("Diagnosis"));
+               tr("Diagnosis"));
 }
 
 // Closing drops a series under way, so the learner is asked first, Cancel being the default;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "seriescaption.hpp"
 #include "terrordialog.hpp"
 #include "texportrun.hpp"
 #include "tftarnello.hpp"
@@ -71,7 +72,7 @@ void TfTarnello::BeginHistory() {
 
 QString TfTarnello::PracticeNote() const {
     const QString caption = ui->btStart->text();
-    const bool running = caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+    const bool running = caption == Caption(NextCaption) || caption == Caption(EvaluationCaption);
     if (running && weakSpots) return sPractising;
     if (ui->mOptionsWeakSpots->isChecked()) {
         return tr(
@@ -82,14 +83,14 @@ QString TfTarnello::PracticeNote() const {
 
 void TfTarnello::StartPractice(const TPracticeRequest& request) {
     const QString caption = ui->btStart->text();
-    if (caption == QLatin1String("Next") || caption == QLatin1String("Evaluation")) {
+    if (caption == Caption(NextCaption) || caption == Caption(EvaluationCaption)) {
         const auto answer = QMessageBox::question(
             this, tr("Practise these mistakes"),
             tr("A series is in progress. End it without its score and start the practice?"),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes) return;
         // The series under way ends here, as a restart would end it.
-        ui->btStart->setText(QStringLiteral("Restart"));
+        ui->btStart->setText(Caption(RestartCaption));
     }
     aimed = request;
     btStartClick(ui->btStart);
@@ -114,7 +115,7 @@ void TfTarnello::TellHistory() {
         // Before the first series there is none to go on.
         const QString caption = ui->btStart->text();
         const bool running =
-            caption == QLatin1String("Next") || caption == QLatin1String("Evaluation");
+            caption == Caption(NextCaption) || caption == Caption(EvaluationCaption);
         QMessageBox::warning(this, tr("History"),
                              running ? tr("%1\nThe series goes on.").arg(problem)
                                      : tr("%1\nYou can practise as before.").arg(problem));

@@ -1,5 +1,6 @@
 #include "tfworked.hpp"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -37,7 +38,7 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
             lines << (k == 0 ? number : i == 0 ? QString() : hanging) + broken[k];
     }
     ui->laSteps->setText(lines.join(QLatin1Char('\n')));
-    NameSpoken(ui->laSteps, whole, QStringLiteral("Steps"));
+    NameSpoken(ui->laSteps, whole, QCoreApplication::translate("TfWorked", "Steps"));
 
     // The sentences around the steps take their width, or a readable one beside short steps,
     // and break between expressions.
@@ -50,7 +51,7 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
     ui->laNote->setVisible(!note.empty());
     NameSpoken(ui->laDiagnosis,
                diagnosis.empty() ? QStringList() : QStringList{QString::fromStdString(diagnosis)},
-               QStringLiteral("Diagnosis"));
+               QCoreApplication::translate("TfWorked", "Diagnosis"));
     NameSpoken(ui->laNote, note.empty() ? QStringList() : QStringList{QString::fromStdString(note)},
                {});
     ui->btClose->setFocus();

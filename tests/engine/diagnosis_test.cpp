@@ -206,6 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
             "1.077.",
             true},
         Row{oneThirteenth, "0.0", TMistake::Truncated, nullptr, true},
+        // Beside a right -2, the other root cut off.
+        Row{Make(4, 0, 0, 2, {{-5, -2}, {3, 8}}, 4), "-2; -1.0", TMistake::Truncated,
+            "-1.0 is cut off after 1 decimal place, where results are rounded to 3 places: "
+            "-1.067.",
+            true},
         Row{fourteenThirteenths, "1.0", TMistake::DecimalTyped,
             "1.0 is 14/13 cut off after 1 decimal place, but results are asked for as reduced "
             "fractions: 14/13."},

@@ -25,13 +25,20 @@ QList<TEntry> ReadCatalogue(const QString& path) {
     QXmlStreamReader xml(&file);
     QString context;
     TEntry entry;
+    bool numerus = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             entry = {context, xml.readElementText(), {}};
-        } else if (xml.name() == QLatin1String("translation")) {
+        } else if (xml.name() == QLatin1String("translation") && !numerus) {
+            entry.translation = xml.readElementText();
+            entries.push_back(entry);
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            // Each plural form keeps what its source keeps.
             entry.translation = xml.readElementText();
             entries.push_back(entry);
         }
