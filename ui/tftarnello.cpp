@@ -40,6 +40,7 @@
 #include "tfreview.hpp"
 #include "tfworked.hpp"
 #include "tlanguage.hpp"
+#include "toptions.hpp"
 #include "ui_tftarnello.h"
 
 TfTarnello* fTarnello = nullptr;
@@ -332,6 +333,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
     SetResultFormat(this);
+    RememberOptions(ui->mOptionsKeepHistory, ui->mOptionsWeakSpots);
     ReadablePlaceholders();
     KeepDialogsOnScreen();
     ui->btStart->setFocus();
