@@ -674,6 +674,8 @@ private slots:
             QVERIFY(history.EndSeries(*series, 0));
         }
         Open();
+        // A draw of its own: ten equations weighted 6 to 3 are all of one kind once in sixty.
+        SeedRandom(3);
         Item("mOptionsLevel1")->trigger();  // which draws kind 1 alone
         const TModalWatch dialog(
             [](QDialog* shown) { Child<QPushButton>(shown, "btPractice")->click(); });
