@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
 #include <QTimer>
@@ -20,6 +19,8 @@
 #include <atomic>
 #include <cerrno>
 #include <utility>
+
+#include "tfolders.hpp"
 
 namespace {
 
@@ -175,10 +176,7 @@ THistory::THistory(QString folder_) : folder(std::move(folder_)), connection(New
 
 THistory::~THistory() { Close(); }
 
-QString THistory::DefaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/tarnello");
-}
+QString THistory::DefaultFolder() { return DataHome() + QStringLiteral("/tarnello"); }
 
 QString THistory::FilePath() const { return folder + QStringLiteral("/history.sqlite"); }
 
