@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
 #include <QTimer>
@@ -19,6 +18,8 @@
 #include <atomic>
 #include <cerrno>
 #include <utility>
+
+#include "tfolders.hpp"
 
 namespace {
 
@@ -151,10 +152,7 @@ THistory::THistory(QString folder_) : folder(std::move(folder_)), connection(New
 
 THistory::~THistory() { Close(); }
 
-QString THistory::DefaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/tarnello");
-}
+QString THistory::DefaultFolder() { return DataHome() + QStringLiteral("/tarnello"); }
 
 QString THistory::FilePath() const { return folder + QStringLiteral("/history.sqlite"); }
 

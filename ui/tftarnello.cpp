@@ -40,6 +40,7 @@
 #include "tfreview.hpp"
 #include "tfworked.hpp"
 #include "tlanguage.hpp"
+#include "toptions.hpp"
 #include "ui_tftarnello.h"
 
 TfTarnello* fTarnello = nullptr;
@@ -242,8 +243,8 @@ TfTarnello::TfTarnello(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The bar draws its message on one line and cuts a long one off; this label shows the same
     // message on up to three lines instead, over the whole width of the bar, broken between
-    // expressions, and the whole of it as its tip. The worked solution and the review hold it
-    // whole whatever its length.
+    // expressions, and the whole of it as its tip. The worked solution, which F1 or a click on
+    // the bar opens, and the review hold it whole whatever its length.
     laDiagnosis = new QLabel(ui->sbStatus);
     laDiagnosis->setObjectName(QStringLiteral("laDiagnosis"));
     laDiagnosis->setAccessibleName(tr("Diagnosis"));
@@ -331,9 +332,11 @@ TfTarnello::TfTarnello(QWidget* parent)
                     ui->edAnswer21, ui->edAnswer22, ui->edSolNone, ui->edQuestion, ui->edEquation,
                     ui->edEval});
     CloseOnEscape(this, fHints);
+    TriggerOnClick(laDiagnosis, ui->mHelpWorked);
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
     SetResultFormat(this);
+    RememberOptions(ui->mOptionsKeepHistory, ui->mOptionsWeakSpots);
     ReadablePlaceholders();
     KeepDialogsOnScreen();
     ui->btStart->setFocus();

@@ -41,6 +41,7 @@ await_said() {
     done
     echo "--- Orca said" >&2
     said | tail -n 20 >&2
+    kill -0 "${orca_pid:-0}" 2>/dev/null || echo "Orca itself has ended." >&2
     fail "Orca said nothing matching \"$pattern\" within 15 s"
 }
 
@@ -152,4 +153,13 @@ in_session() {
         "$xvfb_helper" "$(declare -f)" "$@"
 }
 export work
-XVFB_TIMEOUT=100 xvfb_run in_session "$1"
+# Orca runs once per user: one started with --replace kills every other Orca of the user, on any
+# display, and one started without it refuses to run beside another. Two runs of this test at a
+# time (two build folders, or the suite and its sanitizer build side by side) take turns.
+exec 9>"${TMPDIR:-/tmp}/tarnello-orca-$(id -u).lock"
+if ! flock -n 9; then
+    echo "waiting for another run of this test to end its Orca"
+    flock -w 240 9 || fail "another run of this test held Orca for 240 s"
+fi
+# What this test starts holds no lock of its own, so that nothing left over keeps Orca taken.
+XVFB_TIMEOUT=100 xvfb_run in_session "$1" 9>&-

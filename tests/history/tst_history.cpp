@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "texport.hpp"
+#include "tfolders.hpp"
 #include "thistory.hpp"
 
 namespace {
@@ -208,6 +209,8 @@ class TstHistory : public QObject {
     Q_OBJECT
 
 private slots:
+    void userFolders_data();
+    void userFolders();
     void storesEveryColumn();
     void survivesReopening();
     void damagedFileIsMovedAside_data();
@@ -1062,6 +1065,41 @@ void TstHistory::weakSpotWeights() {
     QFETCH(int, level);
     QFETCH(TWeights, weights);
     QCOMPARE(WeakSpotWeights(kinds, level), weights);
+}
+
+void TstHistory::userFolders_data() {
+    QTest::addColumn<QByteArray>("given");  // the variable's value; "(unset)" for none
+    QTest::addColumn<QString>("folder");    // under the home where it does not count
+    QTest::newRow("absolute") << QByteArray("/srv/learner/xdg") << "/srv/learner/xdg";
+    QTest::newRow("absolute, with a trailing slash") << QByteArray("/srv/xdg/") << "/srv/xdg";
+    QTest::newRow("relative") << QByteArray("xdg") << "";
+    QTest::newRow("relative with a dot") << QByteArray("./xdg") << "";
+    QTest::newRow("empty") << QByteArray("") << "";
+    QTest::newRow("unset") << QByteArray("(unset)") << "";
+}
+
+// The XDG rules: a variable that holds no absolute path is ignored, and the folder under the
+// home taken instead, for the data and the config folder alike; the history and the options
+// live under them.
+void TstHistory::userFolders() {
+    QFETCH(QByteArray, given);
+    QFETCH(QString, folder);
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        if (given == "(unset)") {
+            qunsetenv(variable);
+        } else {
+            qputenv(variable, given);
+        }
+    }
+    const QString home = QDir::homePath();
+    QCOMPARE(DataHome(), folder.isEmpty() ? home + QStringLiteral("/.local/share") : folder);
+    QCOMPARE(ConfigHome(), folder.isEmpty() ? home + QStringLiteral("/.config") : folder);
+    QCOMPARE(THistory::DefaultFolder(), DataHome() + QStringLiteral("/tarnello"));
+    QCOMPARE(SettingsFile(), ConfigHome() + QStringLiteral("/tarnello/tarnello.conf"));
+    qputenv("XDG_DATA_HOME", data);
+    qputenv("XDG_CONFIG_HOME", config);
 }
 
 QTEST_GUILESS_MAIN(TstHistory)

@@ -1315,7 +1315,7 @@ private slots:
     // the whole of it wherever it is shown.
     void longDiagnosisOnTheScreen() {
         QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
-        const auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
+        auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
         const QFontMetrics metrics = label->fontMetrics();
         const int width = label->contentsRect().width() - label->indent();
         const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
@@ -1346,6 +1346,23 @@ private slots:
             shown.chop(1);
             QVERIFY2(expected.startsWith(shown), qPrintable(shown));
         }
+
+        // The whole of it is one click away on every screen: the bar opens the worked solution,
+        // which it heads. Once the score is out there is none to open.
+        QString heading;
+        const TModalWatch worked([&heading](QDialog* dialog) {
+            heading = Child<QLabel>(dialog, "laDiagnosis")->text().replace(u'\n', u' ');
+        });
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(worked.seen);
+        QCOMPARE(worked.title, QStringLiteral("Worked solution"));
+        QCOMPARE(heading, expected);
+        Click(btStart);
+        QVERIFY(edEval->text().startsWith(QLatin1String("Correct answers")));
+        const TModalWatch none;
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::qWait(20);
+        QVERIFY(!none.seen);
     }
 
     // A slip's diagnosis runs to two sentences. On a bar too low for both, the first, which says
