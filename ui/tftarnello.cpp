@@ -252,9 +252,6 @@ TfTarnello::TfTarnello(QWidget* parent)
     laDiagnosis->setIndent(6);
     laDiagnosis->setAutoFillBackground(true);
     laDiagnosis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont small = laDiagnosis->font();
-    small.setPixelSize(14);
-    laDiagnosis->setFont(small);
     ui->sbStatus->addPermanentWidget(laDiagnosis, 1);
     ui->sbStatus->setFixedHeight(StatusBarHeight);
     connect(ui->sbStatus, &QStatusBar::messageChanged, this, &TfTarnello::ShowDiagnosis);
@@ -380,6 +377,14 @@ void TfTarnello::FormCreate(QObject*) {
 
 void TfTarnello::mFileExitClick(QObject*) { close(); }
 
+// A little smaller than the captions, so that three lines fit the bar. It is given the label with
+// its first message: an empty bar needs no font of its own.
+
+QFont DiagnosisFont(QFont font) {
+    font.setPixelSize(14);
+    return font;
+}
+
 int DiagnosisLines(int room, int lineSpacing) {
     const int missing = std::max(0, StatusBarHeight - room);
     return std::max(1, StatusBarLines - (missing + lineSpacing - 1) / lineSpacing);
@@ -392,9 +397,11 @@ void TfTarnello::Place(QPoint place) {
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    const int spacing = laDiagnosis->fontMetrics().lineSpacing();
-    const int lines = DiagnosisLines(
-        area.height() - (frameGeometry().height() - ui->sbStatus->height()), spacing);
+    const int room = area.height() - (frameGeometry().height() - ui->sbStatus->height());
+    // Where the whole bar fits, its font is not measured: an empty bar builds none.
+    const int spacing =
+        room >= StatusBarHeight ? 0 : QFontMetrics(DiagnosisFont(font())).lineSpacing();
+    const int lines = spacing == 0 ? StatusBarLines : DiagnosisLines(room, spacing);
     if (lines != iDiagnosisLines) {
         iDiagnosisLines = lines;
         ui->sbStatus->setFixedHeight(StatusBarHeight - (StatusBarLines - lines) * spacing);
@@ -411,6 +418,7 @@ void TfTarnello::Place(QPoint place) {
 // an ellipsis on the last of them.
 void TfTarnello::ShowDiagnosis(const QString& diagnosis) {
     const QString message = diagnosis.isEmpty() ? PracticeNote() : diagnosis;
+    if (!message.isEmpty()) laDiagnosis->setFont(DiagnosisFont(laDiagnosis->font()));
     const QFontMetrics metrics = laDiagnosis->fontMetrics();
     const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
     QStringList lines = BrokenText(message.toStdString(), metrics, width);

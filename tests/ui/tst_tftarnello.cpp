@@ -1316,7 +1316,8 @@ private slots:
     void longDiagnosisOnTheScreen() {
         QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
-        const QFontMetrics metrics = label->fontMetrics();
+        const QFont font = DiagnosisFont(label->font());
+        const QFontMetrics metrics(font);
         const int width = label->contentsRect().width() - label->indent();
         const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
             return drawn.Solution == "no solution" &&
@@ -1332,6 +1333,7 @@ private slots:
         const QString expected = Text(Diagnose("5", drawn.equation, drawn.Solution).Text());
         QCOMPARE(window->statusBar()->currentMessage(), expected);
         QCOMPARE(label->toolTip(), expected);
+        QCOMPARE(label->font(), font);
         const QStringList lines = label->text().split(QLatin1Char('\n'));
         const auto room = static_cast<qsizetype>(label->height() / metrics.lineSpacing());
         QCOMPARE(lines.size(), std::min<qsizetype>(room, 3));
@@ -1371,7 +1373,8 @@ private slots:
     void firstSentenceWhole() {
         QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         const auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
-        const QFontMetrics metrics = label->fontMetrics();
+        const QFont font = DiagnosisFont(label->font());
+        const QFontMetrics metrics(font);
         const int width = window->statusBar()->width() - 2 * label->indent() - 8;
         int typed = 0;
         const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
