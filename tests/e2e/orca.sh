@@ -190,7 +190,8 @@ export work
 exec 9>"${TMPDIR:-/tmp}/tarnello-orca-$(id -u).lock"
 if ! flock -n 9; then
     echo "waiting for another run of this test to end its Orca"
-    flock -w 240 9 || fail "another run of this test held Orca for 240 s"
+    flock -w 180 9 || fail "another run of this test held Orca for 180 s"
 fi
-# What this test starts holds no lock of its own, so that nothing left over keeps Orca taken.
-XVFB_TIMEOUT=100 xvfb_run in_session "$1" 9>&-
+# What this test starts holds no lock of its own, so that nothing left over keeps Orca taken. A
+# series takes 20 s alone and over 100 s on a loaded machine.
+XVFB_TIMEOUT=240 xvfb_run in_session "$1" 9>&-
