@@ -303,6 +303,14 @@
         <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
         <translation>Es gibt eine Lösung, x = %1: sie ist eine gerundete Lösung von %2, und %3</translation>
     </message>
+    <message>
+        <source>x = %1 comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 entsteht, wenn man den Bruch mit dem Nenner multipliziert, statt ihn zu kürzen, %2</translation>
+    </message>
+    <message>
+        <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 ist eine gerundete Lösung, die entsteht, wenn man den Bruch mit dem Nenner multipliziert, statt ihn zu kürzen, %2</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

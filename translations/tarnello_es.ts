@@ -303,6 +303,14 @@
         <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
         <translation>Hay una solución, x = %1: redondea una raíz de %2, y %3</translation>
     </message>
+    <message>
+        <source>x = %1 comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 sale de quitar el denominador en lugar de simplificar, %2</translation>
+    </message>
+    <message>
+        <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 redondea una raíz que sale de quitar el denominador en lugar de simplificar, %2</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

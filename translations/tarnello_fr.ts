@@ -303,6 +303,14 @@
         <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
         <translation>Il y a une solution, x = %1&#x202f;: elle arrondit une racine de %2, et %3</translation>
     </message>
+    <message>
+        <source>x = %1 comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 vient de la multiplication par le dénominateur au lieu de la simplification, %2</translation>
+    </message>
+    <message>
+        <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 arrondit une racine qui vient de la multiplication par le dénominateur au lieu de la simplification, %2</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
