@@ -177,6 +177,7 @@ private:
     bool Connect(bool readOnly, bool immutable = false);
     bool Owned(bool& newer);
     bool Prepare();
+    void SizeWal();
     bool OpenForReading(const QString& inTheWay);
     bool SetAsideDamaged();
     void Salvage(const QString& aside);
@@ -201,6 +202,7 @@ private:
     bool damaged = false;
     bool waitTold = false;
     bool opening = false;
+    int walPages = 0;  // the WAL's checkpoint size on this connection
     std::map<std::int64_t, TSeries> series;
     std::int64_t nextSeries = 1;
     std::deque<TWrite> waiting;
