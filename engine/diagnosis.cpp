@@ -272,11 +272,25 @@ TMessage Undefined(const TFailure& failure) {
 
 // The reduced equation in its simplest form, or nothing where that is "x = c" and would only
 // repeat the value.
-std::optional<std::string> ReducedOf(const TEquation& e) {
-    const detail::TReduced reduced = detail::Reduce(e);
+std::optional<std::string> SimplestText(const detail::TReduced& reduced) {
     const detail::TReduced simplest = detail::Divided(reduced, detail::CommonDivisor(reduced));
     if (!simplest.quadratic && simplest.a == 1) return std::nullopt;
     return detail::ReducedText(simplest);
+}
+
+// The reduced equation the worked solution shows, in its simplest form.
+std::optional<std::string> ReducedOf(const TEquation& e) {
+    return SimplestText(detail::ShownReduction(e));
+}
+
+// Whether a root of the equation without logarithms is also a root of the shorter one the worked
+// solution shows where logarithms or a quotient cancel.
+bool ShownRoot(const TEquation& e, TRational root) {
+    const detail::TRoots shown = detail::RootsOf(detail::ShownReduction(e));
+    for (int i = 0; i < shown.count; ++i) {
+        if (shown.roots[static_cast<std::size_t>(i)] == root) return true;
+    }
+    return false;
 }
 
 struct TContext {
@@ -301,6 +315,19 @@ TFinding WrongValue(const TTypedValue& typed, const TContext& c) {
         const bool exact = value == candidate;
         if (!exact && !(decimal && value == detail::Rounded(candidate, 3))) continue;
         const TMessage undefined = Undefined(FailureAt(c.e, candidate));
+        if (!ShownRoot(c.e, candidate)) {
+            // Only clearing the fraction, where the worked solution cancels, leads to this root.
+            return {TMistake::Domain,
+                    exact ? M(TARNELLO_TR("Diagnosis",
+                                          "x = %1 comes from clearing the fraction instead of "
+                                          "cancelling it, %2"),
+                              {L(typed.text), undefined})
+                          : M(TARNELLO_TR("Diagnosis",
+                                          "x = %1 rounds a root that comes from clearing the "
+                                          "fraction instead of cancelling it, %2"),
+                              {L(typed.text), undefined}),
+                    {}};
+        }
         const auto reduced = ReducedOf(c.e);
         if (!reduced) {
             return {TMistake::Domain,
@@ -377,7 +404,7 @@ TMessage NoneLeftMessage(const TEquation& e, const TRoots& roots) {
     return M(TARNELLO_TR("Diagnosis",
                          "There is no solution: %1 gives x = %2 and x = %3, but %4 and %5, so "
                          "neither lies inside the domain."),
-             {L(reduced.value_or(detail::SimplestReducedText(detail::Reduce(e)))), L(root0),
+             {L(reduced.value_or(detail::SimplestReducedText(detail::ShownReduction(e)))), L(root0),
               L(detail::ExactText(roots.roots[1])), first(roots.roots[0]), first(roots.roots[1])});
 }
 
@@ -387,7 +414,7 @@ TMessage NoneClaimedMessage(const TEquation& e, const TRoots& kept,
     bool rounded = false;
     for (const TAsked& value : asked) rounded = rounded || !(value.value == value.exact);
     if (kept.count == 2) {
-        const std::string simplest = detail::SimplestReducedText(detail::Reduce(e));
+        const std::string simplest = detail::SimplestReducedText(detail::ShownReduction(e));
         return rounded ? M(TARNELLO_TR("Diagnosis",
                                        "There are two solutions, x = %1 and x = %2: they round "
                                        "the roots of %3, and every argument is positive at each."),
@@ -491,7 +518,10 @@ TDiagnosis Diagnose(const TTypedAnswer& answer, const TEquation& equation,
                          ? M(TARNELLO_TR("Diagnosis", "The answer box was left empty."))
                          : M(TARNELLO_TR("Diagnosis", "Both answer boxes were left empty.")));
     }
-    if (kept.count == 0) return Found(TMistake::NoneLeft, NoneLeftMessage(equation, roots));
+    if (kept.count == 0) {
+        return Found(TMistake::NoneLeft,
+                     NoneLeftMessage(equation, detail::RootsOf(detail::ShownReduction(equation))));
+    }
 
     // Each typed value against a kept root not yet taken, the value right as typed first.
     const auto match = [&](std::size_t i, int j) {

@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
 #include <QTimer>
@@ -20,6 +20,8 @@
 #include <atomic>
 #include <cerrno>
 #include <utility>
+
+#include "tfolders.hpp"
 
 namespace {
 
@@ -149,16 +151,36 @@ const std::array<QStringList, THistory::SchemaVersion> Migrations = {
     },
 };
 
+// Whether a check of the whole file finds it sound, on a read-only connection of its own; a check
+// that cannot run says nothing against the file.
+bool Sound(const QString& path, const QString& name) {
+    bool sound = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()) {
+                sound = query.value(0).toString() == QLatin1String("ok");
+            } else {
+                const int code = NativeCode(query.lastError());
+                sound = code != Corrupt && code != NotADatabase;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return sound;
+}
+
 }  // namespace
 
 THistory::THistory(QString folder_) : folder(std::move(folder_)), connection(NewConnectionName()) {}
 
 THistory::~THistory() { Close(); }
 
-QString THistory::DefaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/tarnello");
-}
+QString THistory::DefaultFolder() { return DataHome() + QStringLiteral("/tarnello"); }
 
 QString THistory::FilePath() const { return folder + QStringLiteral("/history.sqlite"); }
 
@@ -181,6 +203,8 @@ void THistory::Close() {
 }
 
 void THistory::Disconnect() {
+    if (check.valid()) check.wait();
+    check = {};
     if (retry) retry->stop();
     open = false;
     writable = false;
@@ -193,6 +217,40 @@ bool THistory::Open() {
     damaged = false;
     if (!OpenFile() && damaged) SetAsideDamaged();
     return IsWritable();
+}
+
+bool THistory::OpenCheckingLater(std::function<void()> checked) {
+    onChecked = std::move(checked);
+    checkLater = true;
+    const bool opened = Open();
+    checkLater = false;
+    if (opened && unchecked) StartCheck();
+    unchecked = false;
+    return opened;
+}
+
+void THistory::StartCheck() {
+    if (!checkContext) checkContext = std::make_unique<QObject>();
+    QObject* context = checkContext.get();
+    check = std::async(std::launch::async, [this, context, path = FilePath(),
+                                            name = connection + QStringLiteral("-check")] {
+        const bool sound = Sound(path, name);
+        // The context outlives the thread: Disconnect waits for it.
+        QMetaObject::invokeMethod(
+            context,
+            [this] {
+                AwaitCheck();
+                if (onChecked) onChecked();
+            },
+            Qt::QueuedConnection);
+        return sound;
+    });
+}
+
+// Takes the check's verdict, waiting for it if need be, and sets a damaged file aside.
+void THistory::AwaitCheck() {
+    if (!check.valid()) return;
+    if (!check.get()) SetAsideDamaged();
 }
 
 // Only a file that SQLite itself calls damaged gets here. It is kept beside the new one, with its
@@ -441,17 +499,28 @@ bool THistory::Prepare() {
           QStringLiteral("PRAGMA journal_size_limit = %1").arg(WalPages * 4096)}) {
         if (!Exec(statement)) return false;
     }
-    QSqlQuery check(QSqlDatabase::database(connection, false));
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()) {
-        return Fail(check.lastError());
+    unchecked = false;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    if (checkLater) {
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+            return Fail(query.lastError());
+        }
+        unchecked = query.value(0).toInt() == SchemaVersion;
+        query.finish();
     }
-    if (check.value(0).toString() != QLatin1String("ok")) {
-        damaged = true;
-        problem = QCoreApplication::translate("THistory", "History: %1 is damaged.")
-                      .arg(Native(FilePath()));
-        return false;
+    // A file to be migrated is checked before anything is written to it.
+    if (!unchecked) {
+        if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+            return Fail(query.lastError());
+        }
+        if (query.value(0).toString() != QLatin1String("ok")) {
+            damaged = true;
+            problem = QCoreApplication::translate("THistory", "History: %1 is damaged.")
+                          .arg(Native(FilePath()));
+            return false;
+        }
+        query.finish();
     }
-    check.finish();
     if (!Migrate() || !Exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
         !Exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !Exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(WalPages))) {
@@ -762,6 +831,8 @@ THistory::TWritten THistory::WriteOnce(const TWrite& write, QSqlError& error) {
 // One write, tried again once where that can succeed: after a checkpoint has given a full disk
 // back the WAL's room, or in a new file when this one was found damaged.
 THistory::TWritten THistory::Write(const TWrite& write) {
+    // Never into a file the check finds damaged.
+    AwaitCheck();
     if (writable) SizeWal();
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!writable) return TWritten::Lost;
@@ -842,6 +913,7 @@ QStringList THistory::SetAside() const {
 }
 
 bool THistory::Clear() {
+    AwaitCheck();
     if (!IsWritable()) return false;
     // What waits would only be removed with the rest.
     waiting.clear();

@@ -7,11 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QObject;
 class QSqlQuery;
 class QTimer;
 
@@ -104,6 +107,11 @@ public:
     // a newer schema) is opened for reading only. False when the history cannot be kept; the
     // drill goes on without it.
     bool Open();
+    // As Open, but a file already at this schema is checked for damage in a thread of its own, on
+    // a connection of its own, so that a long history opens as fast as an empty one. Nothing is
+    // written before the check is done; a file it finds damaged is set aside as Open does it, and
+    // checked is called on this thread once the check is done.
+    bool OpenCheckingLater(std::function<void()> checked);
     void Close();
     // Open for reading at least; IsWritable when it also keeps what is stored.
     [[nodiscard]] bool IsOpen() const;
@@ -178,6 +186,8 @@ private:
     bool Owned(bool& newer);
     bool Prepare();
     void SizeWal();
+    void StartCheck();
+    void AwaitCheck();
     bool OpenForReading(const QString& inTheWay);
     bool SetAsideDamaged();
     void Salvage(const QString& aside);
@@ -203,6 +213,11 @@ private:
     bool waitTold = false;
     bool opening = false;
     int walPages = 0;  // the WAL's checkpoint size on this connection
+    bool checkLater = false;
+    bool unchecked = false;   // opened with the check of the whole file still to come
+    std::future<bool> check;  // whether the file is sound
+    std::function<void()> onChecked;
+    std::unique_ptr<QObject> checkContext;
     std::map<std::int64_t, TSeries> series;
     std::int64_t nextSeries = 1;
     std::deque<TWrite> waiting;

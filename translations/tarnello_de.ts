@@ -299,6 +299,10 @@
         <source>x = %1 is not a solution, and none of the usual slips leads to it.</source>
         <translation>x = %1 ist keine Lösung, und keiner der üblichen Fehler führt darauf.</translation>
     </message>
+    <message>
+        <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
+        <translation>Es gibt eine Lösung, x = %1: sie ist eine gerundete Lösung von %2, und %3</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

@@ -299,6 +299,10 @@
         <source>x = %1 is not a solution, and none of the usual slips leads to it.</source>
         <translation>x = %1 no es una solución, y ninguno de los errores habituales lleva a ella.</translation>
     </message>
+    <message>
+        <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
+        <translation>Hay una solución, x = %1: redondea una raíz de %2, y %3</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

@@ -299,6 +299,10 @@
         <source>x = %1 is not a solution, and none of the usual slips leads to it.</source>
         <translation>x = %1 n’est pas une solution, et aucune des erreurs habituelles n’y mène.</translation>
     </message>
+    <message>
+        <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
+        <translation>Il y a une solution, x = %1&#x202f;: elle arrondit une racine de %2, et %3</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

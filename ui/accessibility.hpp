@@ -27,3 +27,14 @@ void SpeakInWords(QLineEdit* box);
 // The label's accessible name becomes the spoken form of the lines as shown, each whole (not
 // broken as the label breaks it) and on a line of its own; with no lines it is named empty.
 void NameSpoken(QLabel* label, const QStringList& lines, const QString& empty);
+
+// A reader goes through the label's items one at a time: the label reports a list named name,
+// each item one of its entries, named with the entry's spoken form and covering the label's
+// lines from its first (firstLines, one per item) to the next one's. Up and Down move between
+// them while the label has the keyboard, and each is heard as it comes.
+void SpeakItemByItem(QLabel* label, const QStringList& items, const QList<int>& firstLines,
+                     const QString& name);
+
+// The item the label's keyboard is on becomes that one; heard at once where the label has the
+// keyboard, else when it takes it.
+void SpeakItem(QLabel* label, int item);

@@ -1,6 +1,9 @@
 #include "keys.hpp"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QWidget>
 #include <utility>
@@ -29,4 +32,30 @@ void CloseOnEscape(QWidget* window, QWidget* panel) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, panel, &QWidget::hide);
+}
+
+namespace {
+
+class TClickTriggers : public QObject {
+public:
+    TClickTriggers(QObject* parent, QAction* triggered) : QObject(parent), action(triggered) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && action != nullptr &&
+            action->isEnabled() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            action->trigger();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAction> action;
+};
+
+}  // namespace
+
+void TriggerOnClick(QWidget* widget, QAction* action) {
+    widget->installEventFilter(new TClickTriggers(widget, action));
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QAction;
 class QWidget;
 
 // Return and Enter on the watched controls all go to one handler, in place of what each control
@@ -26,3 +27,7 @@ private:
 
 // Escape anywhere in the window closes the panel, which never has the keyboard itself.
 void CloseOnEscape(QWidget* window, QWidget* panel);
+
+// A click on the widget triggers the action while it is enabled: on a screen too short for the
+// whole diagnosis, a click on the status bar opens the worked solution, which is headed by it.
+void TriggerOnClick(QWidget* widget, QAction* action);

@@ -68,17 +68,28 @@ void TfHints::ShowHints(const std::vector<std::string>& hints, const TKeepClear&
     // A screen reader says only what the keyboard comes to: with one listening, the panel takes
     // the keyboard, and Escape gives it back to the answer.
     const bool listened = QAccessible::isActive();
-    if (listened && testAttribute(Qt::WA_ShowWithoutActivating)) {
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
-        setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
-    }
+    if (listened) Focusable();
     show();
     Place();
-    if (listened) {
-        activateWindow();
-        ui->laHints->setFocus();
-    }
+    // The hint just taken is heard, whether or not the panel had the keyboard.
+    SpeakItem(ui->laHints, static_cast<int>(hints.size()) - 1);
+    if (listened) TakeKeyboard();
     if (!placed) AfterFirstExpose(this, [this] { Place(); });
+}
+
+void TfHints::Focusable() {
+    if (!testAttribute(Qt::WA_ShowWithoutActivating)) return;
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
+}
+
+void TfHints::TakeKeyboard() {
+    if (testAttribute(Qt::WA_ShowWithoutActivating)) {
+        Focusable();
+        show();
+    }
+    activateWindow();
+    ui->laHints->setFocus();
 }
 
 // Narrow enough to stand beside the window on a small screen; a long hint takes more lines, each
@@ -91,10 +102,12 @@ void TfHints::Lay(int width) {
         u' ');
     QStringList lines;
     QStringList whole;
+    QList<int> firstLines;
     int number = 0;
     for (const std::string& hint : shown) {
         const QString first = QStringLiteral("%1. ").arg(++number);
         whole << first + QString::fromStdString(hint);
+        firstLines << static_cast<int>(lines.size());
         const QStringList broken =
             BrokenText(hint, metrics, width - metrics.horizontalAdvance(hanging));
         for (qsizetype i = 0; i < broken.size(); ++i) {
@@ -102,7 +115,8 @@ void TfHints::Lay(int width) {
         }
     }
     ui->laHints->setText(lines.join(QLatin1Char('\n')));
-    NameSpoken(ui->laHints, whole, QCoreApplication::translate("TfHints", "Hints"));
+    SpeakItemByItem(ui->laHints, whole, firstLines,
+                    QCoreApplication::translate("TfHints", "Hints"));
     adjustSize();
 }
 

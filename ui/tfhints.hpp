@@ -34,7 +34,8 @@ class TFHINTS;
 }
 
 // The hints taken so far for the shown equation, in a small window beside the practice window.
-// It never takes the keyboard: the learner goes on typing the answer while reading.
+// It takes the keyboard only for a screen reader: the learner goes on typing the answer while
+// reading. Up and Down go from hint to hint.
 class TfHints : public QDialog {
 public:
     explicit TfHints(QWidget* parent);
@@ -44,7 +45,11 @@ public:
     // over it, leaving what keep names in sight.
     void ShowHints(const std::vector<std::string>& hints, const TKeepClear& keep);
 
+    // The panel takes the keyboard, as it does as it opens with a screen reader listening.
+    void TakeKeyboard();
+
 private:
+    void Focusable();
     void Lay(int width);
     void Place();
 

@@ -40,6 +40,7 @@
 #include "tfreview.hpp"
 #include "tfworked.hpp"
 #include "tlanguage.hpp"
+#include "toptions.hpp"
 #include "ui_tftarnello.h"
 
 TfTarnello* fTarnello = nullptr;
@@ -242,8 +243,8 @@ TfTarnello::TfTarnello(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The bar draws its message on one line and cuts a long one off; this label shows the same
     // message on up to three lines instead, over the whole width of the bar, broken between
-    // expressions, and the whole of it as its tip. The worked solution and the review hold it
-    // whole whatever its length.
+    // expressions, and the whole of it as its tip. The worked solution, which F1 or a click on
+    // the bar opens, and the review hold it whole whatever its length.
     laDiagnosis = new QLabel(ui->sbStatus);
     laDiagnosis->setObjectName(QStringLiteral("laDiagnosis"));
     laDiagnosis->setAccessibleName(tr("Diagnosis"));
@@ -251,14 +252,13 @@ TfTarnello::TfTarnello(QWidget* parent)
     laDiagnosis->setIndent(6);
     laDiagnosis->setAutoFillBackground(true);
     laDiagnosis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont small = laDiagnosis->font();
-    small.setPixelSize(14);
-    laDiagnosis->setFont(small);
     ui->sbStatus->addPermanentWidget(laDiagnosis, 1);
     ui->sbStatus->setFixedHeight(StatusBarHeight);
     connect(ui->sbStatus, &QStatusBar::messageChanged, this, &TfTarnello::ShowDiagnosis);
     installEventFilter(new TKeepStatusMessage(this));
     fHints = new TfHints(this);
+    // A screen reader gives the panel the keyboard: the next hint is taken from there too.
+    fHints->addAction(ui->mHelpHint);
 
     // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
     // tenth wider than the face the form was measured in: at 94% its captions fit their places.
@@ -329,9 +329,11 @@ TfTarnello::TfTarnello(QWidget* parent)
                     ui->edAnswer21, ui->edAnswer22, ui->edSolNone, ui->edQuestion, ui->edEquation,
                     ui->edEval});
     CloseOnEscape(this, fHints);
+    TriggerOnClick(laDiagnosis, ui->mHelpWorked);
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
     SetResultFormat(this);
+    RememberOptions(ui->mOptionsKeepHistory, ui->mOptionsWeakSpots);
     ReadablePlaceholders();
     KeepDialogsOnScreen();
     ui->btStart->setFocus();
@@ -377,6 +379,14 @@ void TfTarnello::FormCreate(QObject*) {
 
 void TfTarnello::mFileExitClick(QObject*) { close(); }
 
+// A little smaller than the captions, so that three lines fit the bar. It is given the label with
+// its first message: an empty bar needs no font of its own.
+
+QFont DiagnosisFont(QFont font) {
+    font.setPixelSize(14);
+    return font;
+}
+
 int DiagnosisLines(int room, int lineSpacing) {
     const int missing = std::max(0, StatusBarHeight - room);
     return std::max(1, StatusBarLines - (missing + lineSpacing - 1) / lineSpacing);
@@ -389,9 +399,11 @@ void TfTarnello::Place(QPoint place) {
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    const int spacing = laDiagnosis->fontMetrics().lineSpacing();
-    const int lines = DiagnosisLines(
-        area.height() - (frameGeometry().height() - ui->sbStatus->height()), spacing);
+    const int room = area.height() - (frameGeometry().height() - ui->sbStatus->height());
+    // Where the whole bar fits, its font is not measured: an empty bar builds none.
+    const int spacing =
+        room >= StatusBarHeight ? 0 : QFontMetrics(DiagnosisFont(font())).lineSpacing();
+    const int lines = spacing == 0 ? StatusBarLines : DiagnosisLines(room, spacing);
     if (lines != iDiagnosisLines) {
         iDiagnosisLines = lines;
         ui->sbStatus->setFixedHeight(StatusBarHeight - (StatusBarLines - lines) * spacing);
@@ -408,6 +420,7 @@ void TfTarnello::Place(QPoint place) {
 // an ellipsis on the last of them.
 void TfTarnello::ShowDiagnosis(const QString& diagnosis) {
     const QString message = diagnosis.isEmpty() ? PracticeNote() : diagnosis;
+    if (!message.isEmpty()) laDiagnosis->setFont(DiagnosisFont(laDiagnosis->font()));
     const QFontMetrics metrics = laDiagnosis->fontMetrics();
     const int width = ui->sbStatus->width() - 2 * laDiagnosis->indent() - 8;
     QStringList lines = BrokenText(message.toStdString(), metrics, width);

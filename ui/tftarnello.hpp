@@ -125,6 +125,9 @@ private:
     int iDiagnosisLines = 3;
 };
 
+// The diagnosis is a little smaller than the captions, so that three lines fit the bar; the label
+// is given it with its first message, so that an empty bar builds no font of its own.
+[[nodiscard]] QFont DiagnosisFont(QFont font);
 // How many lines of the diagnosis, from three down to one, fit into the room left for the status
 // bar by the rest of the window; one line is kept even where there is no room for it.
 [[nodiscard]] int DiagnosisLines(int room, int lineSpacing);

@@ -24,7 +24,8 @@ void TfTarnello::OpenHistory() {
     // After the first paint; a fault is told over the window.
     QTimer::singleShot(0, this, [this] {
         TErrorDialog::Guard([this] {
-            history.History();
+            // A damage the check finds is told once it is done.
+            history.Open([this] { TErrorDialog::Guard([this] { TellHistory(); }); });
             TellHistory();
         });
     });

@@ -1,5 +1,6 @@
 #include "tfworked.hpp"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
@@ -28,9 +29,11 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
     const QFontMetrics metrics = ui->laSteps->fontMetrics();
     QStringList lines;
     QStringList whole;
+    QList<int> firstLines;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const QString number = i == 0 ? QString() : QStringLiteral("%1. ").arg(i);
         whole << number + QString::fromStdString(steps[i]);
+        firstLines << static_cast<int>(lines.size());
         const QString hanging(number.size() + 1, u' ');
         const QStringList broken =
             BrokenText(steps[i], metrics, widest - metrics.horizontalAdvance(hanging));
@@ -38,7 +41,8 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
             lines << (k == 0 ? number : i == 0 ? QString() : hanging) + broken[k];
     }
     ui->laSteps->setText(lines.join(QLatin1Char('\n')));
-    NameSpoken(ui->laSteps, whole, QCoreApplication::translate("TfWorked", "Steps"));
+    SpeakItemByItem(ui->laSteps, whole, firstLines,
+                    QCoreApplication::translate("TfWorked", "Steps"));
 
     // The sentences around the steps take their width, or a readable one beside short steps,
     // and break between expressions.
@@ -54,7 +58,15 @@ TfWorked::TfWorked(const std::string& diagnosis, const std::vector<std::string>&
                QCoreApplication::translate("TfWorked", "Diagnosis"));
     NameSpoken(ui->laNote, note.empty() ? QStringList() : QStringList{QString::fromStdString(note)},
                {});
-    ui->btClose->setFocus();
+    // A screen reader says what the keyboard comes to: with one listening, the keyboard starts
+    // on what went wrong, and Tab goes on to the steps, which Up and Down go through.
+    if (QAccessible::isActive()) {
+        ui->laDiagnosis->setFocusPolicy(Qt::StrongFocus);
+        ui->laSteps->setFocusPolicy(Qt::StrongFocus);
+        (diagnosis.empty() ? static_cast<QWidget*>(ui->laSteps) : ui->laDiagnosis)->setFocus();
+    } else {
+        ui->btClose->setFocus();
+    }
 }
 
 TfWorked::~TfWorked() = default;

@@ -14,6 +14,12 @@ THistory& TWindowHistory::History() {
     return history;
 }
 
+void TWindowHistory::Open(std::function<void()> checked) {
+    if (opened) return;
+    opened = true;
+    history.OpenCheckingLater(std::move(checked));
+}
+
 void TWindowHistory::Begin(std::int32_t count_, std::int32_t level_, bool practice_) {
     count = count_;
     level = level_;

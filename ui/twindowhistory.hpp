@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
 
     // The history, opened the first time it is asked for.
     THistory& History();
+    // Opens the history unless it is open, its check for damage to follow; checked is called
+    // once that is done.
+    void Open(std::function<void()> checked);
 
     void Begin(std::int32_t count, std::int32_t level, bool practice = false);
     void Shown(std::int32_t kind, const std::string& equation, const std::string& solution,

@@ -62,9 +62,10 @@ private:
 int main(int argc, char* argv[]) {
     // Measured as the window's tests run it, without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's history goes to a folder of the run's own, not the learner's.
+    // The window's history and options go to a folder of the run's own, not the learner's.
     const QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toLocal8Bit());
     QApplication application(argc, argv);
     BenchNext bench;
     return QTest::qExec(&bench, argc, argv);

@@ -59,15 +59,20 @@ std::vector<char*> ChildEnvironment(bool seeded, bool plugins) {
     static std::string data[2];
     static std::string pluginPath = std::string("QT_PLUGIN_PATH=") + TARNELLO_PLUGIN_FOLDER;
     data[seeded] = "XDG_DATA_HOME=" + DataFolder(seeded).toStdString();
+    // The options as at the first start, never the learner's own.
+    static std::string config[2];
+    config[seeded] = "XDG_CONFIG_HOME=" + DataFolder(seeded).toStdString() + "/config";
     std::vector<char*> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (std::string_view(*entry).starts_with("QT_QPA_PLATFORM=")) continue;
         if (std::string_view(*entry).starts_with("XDG_DATA_HOME=")) continue;
+        if (std::string_view(*entry).starts_with("XDG_CONFIG_HOME=")) continue;
         if (std::string_view(*entry).starts_with("QT_PLUGIN_PATH=")) continue;
         environment.push_back(*entry);
     }
     environment.push_back(platform.data());
     environment.push_back(data[seeded].data());
+    environment.push_back(config[seeded].data());
     if (plugins) environment.push_back(pluginPath.data());
     environment.push_back(nullptr);
     return environment;

@@ -41,6 +41,7 @@ await_said() {
     done
     echo "--- Orca said" >&2
     said | tail -n 20 >&2
+    kill -0 "${orca_pid:-0}" 2>/dev/null || echo "Orca itself has ended." >&2
     fail "Orca said nothing matching \"$pattern\" within 15 s"
 }
 
@@ -84,9 +85,17 @@ series() {
             # A hint, heard as the keyboard goes to its panel; Escape brings it back to the
             # answer, and the equation is said again.
             xdotool key ctrl+h
-            line=$(await_said '^Hints dialog 1\. ' 0)
+            await_said '^Hints dialog' 0 >/dev/null
+            line=$(await_said '^1\. ' 0)
             echo "hint: $line"
             in_words "$line" || fail "notation left in \"$line\""
+            # The next hint is taken from the panel too, and Up goes back to the first.
+            xdotool key ctrl+h
+            line=$(await_said '^2\. ' 0)
+            echo "hint 2: $line"
+            in_words "$line" || fail "notation left in \"$line\""
+            xdotool key Up
+            await_said '^1\. ' 1 >/dev/null
             xdotool key Escape
             await_said "^Equation 1 of 10: " 1 >/dev/null
         fi
@@ -109,6 +118,29 @@ series() {
         verdicts=$((verdicts + 1))
         echo "verdict $i: $line"
         in_words "$line" || fail "notation left in \"$line\""
+        if [ "$i" -eq 1 ]; then
+            # The worked solution, step by step: Tab from what went wrong to the steps, then
+            # Down through them.
+            xdotool key F1
+            await_said '^Worked solution dialog' 0 >/dev/null
+            grep -q '^False' <<<"$line" && xdotool key Tab
+            await_said '^List with [0-9]+ items' 0 >/dev/null
+            local ones twos
+            ones=$(heard '^1\. ')
+            twos=$(heard '^2\. ')
+            xdotool key Down
+            line=$(await_said '^1\. ' "$ones")
+            echo "step 1: $line"
+            in_words "$line" || fail "notation left in \"$line\""
+            xdotool key Down
+            line=$(await_said '^2\. ' "$twos")
+            echo "step 2: $line"
+            in_words "$line" || fail "notation left in \"$line\""
+            # Closed, the keyboard is back on the verdict, which is said again.
+            xdotool key Escape
+            await_said '^(Your answer is correct!|False! Correct answer: )' "$verdicts" >/dev/null
+            verdicts=$((verdicts + 1))
+        fi
         xdotool key Return
     done
     score=$(await_said '^Correct answers equals [0-9]+; Success equals [0-9]+ percent' 0)
@@ -152,4 +184,13 @@ in_session() {
         "$xvfb_helper" "$(declare -f)" "$@"
 }
 export work
-XVFB_TIMEOUT=100 xvfb_run in_session "$1"
+# Orca runs once per user: one started with --replace kills every other Orca of the user, on any
+# display, and one started without it refuses to run beside another. Two runs of this test at a
+# time (two build folders, or the suite and its sanitizer build side by side) take turns.
+exec 9>"${TMPDIR:-/tmp}/tarnello-orca-$(id -u).lock"
+if ! flock -n 9; then
+    echo "waiting for another run of this test to end its Orca"
+    flock -w 240 9 || fail "another run of this test held Orca for 240 s"
+fi
+# What this test starts holds no lock of its own, so that nothing left over keeps Orca taken.
+XVFB_TIMEOUT=100 xvfb_run in_session "$1" 9>&-

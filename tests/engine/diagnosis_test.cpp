@@ -25,6 +25,10 @@ const TEquation third = Make(4, 0, 1, 2, {{5, 1}, {1, 1}}, 1);              // 1
 const TEquation six = Make(3, 0, 0, 2, {{1, 0}, {5, 12}, {1, 1}});          // 6, -2: 6
 const TEquation zeroOfSum = Make(3, 0, 1, 2, {{-9, 10}, {7, 1}, {9, 10}});  // 0, -88/63: 0
 const TEquation eighths = Make(1, 0, 0, 2, {{8, 0}, {0, 1}});               // 1/8
+// log₃(3x + 5) - log₃(3x + 5) = log₃(6x - 10): the logarithms cancel, 11/6
+const TEquation cancelling = Make(3, 2, 0, 3, {{3, 5}, {3, 5}, {6, -10}});
+// log₈(8x + 1) = log₈(4x) - log₈(-9x): the quotient is -4/9, none
+const TEquation quotientNone = Make(3, 0, 0, 8, {{8, 1}, {4, 0}, {-9, 0}});
 
 struct Row {
     TEquation equation;
@@ -63,7 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
             "x = -2 solves x² - 4x - 12 = 0, but there x = -2 < 0 and x + 1 = -1 < 0, so log₂(x) "
             "and log₂(x + 1) are not defined."},
         // A rejected root typed rounded, as results in decimals are.
-        Row{quarter, "-1.4", TMistake::Domain, nullptr, true}));
+        Row{quarter, "-1.4", TMistake::Domain, nullptr, true},
+        // Where the worked solution cancels, the root only clearing the fraction leads to is
+        // named so, and the equations quoted are the ones the worked solution shows.
+        Row{cancelling, "-5/3", TMistake::Domain,
+            "x = -5/3 comes from clearing the fraction instead of cancelling it, but there 3x + 5 "
+            "= 0 and 6x - 10 = -20 < 0, so log₃(3x + 5) and log₃(6x - 10) are not defined."},
+        Row{cancelling, "-1.667", TMistake::Domain,
+            "x = -1.667 rounds a root that comes from clearing the fraction instead of cancelling "
+            "it, but there 3x + 5 = 0 and 6x - 10 = -20 < 0, so log₃(3x + 5) and log₃(6x - 10) "
+            "are not defined.",
+            true},
+        Row{quotientNone, "0", TMistake::NoneLeft,
+            "There is no solution: 72x = -13 gives x = -13/72, but there 8x + 1 = -4/9 < 0 and 4x "
+            "= -13/18 < 0, so log₈(8x + 1) and log₈(4x) are not defined."}));
 
 INSTANTIATE_TEST_SUITE_P(
     HowManyValues, Diagnosis,

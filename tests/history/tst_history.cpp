@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "texport.hpp"
+#include "tfolders.hpp"
 #include "thistory.hpp"
 
 namespace {
@@ -208,10 +209,14 @@ class TstHistory : public QObject {
     Q_OBJECT
 
 private slots:
+    void userFolders_data();
+    void userFolders();
     void storesEveryColumn();
     void survivesReopening();
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
+    void checkedAfterOpening_data();
+    void checkedAfterOpening();
     void damageFoundWhileOpen_data();
     void damageFoundWhileOpen();
     void unwritable_data();
@@ -361,6 +366,53 @@ void TstHistory::damagedFileIsMovedAside() {
     QVERIFY(!second.isEmpty());
     QVERIFY(second != aside);
     QCOMPARE(Contents(aside), bytes);
+}
+
+void TstHistory::checkedAfterOpening_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("sound");
+    QTemporaryDir source;
+    {
+        THistory history(source.path());
+        if (!history.Open()) qFatal("cannot make a history to damage");
+        const auto series = history.BeginSeries(1, 3);
+        for (int i = 0; i < 200; ++i) history.Store(Answer(*series, 1 + i % 4, true));
+    }
+    const QString path = source.filePath(QStringLiteral("history.sqlite"));
+    const QByteArray whole = Contents(path);
+    QTest::newRow("sound") << whole << true;
+    // The first answers' page: a new answer goes to the last one, so only the check finds this.
+    const qsizetype page = Value(path, QStringLiteral("PRAGMA page_size")).toInt();
+    const qsizetype first = Value(path, QStringLiteral("SELECT min(pageno) FROM dbstat WHERE"
+                                                       " name = 'answers' AND pagetype = 'leaf'"))
+                                .toInt();
+    QTest::newRow("first answers overwritten") << Damaged(whole, (first - 1) * page, page) << false;
+}
+
+// Opened with its check still to come: the first answer waits for the check, so it never goes
+// into a file the check finds damaged; the damaged file is set aside as it was.
+void TstHistory::checkedAfterOpening() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, sound);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    Write(path, bytes);
+
+    int checked = 0;
+    THistory history(folder.path());
+    QVERIFY(history.OpenCheckingLater([&checked] { ++checked; }));
+    QCOMPARE(history.TakeMovedAside(), QString());  // not checked yet
+    const auto series = history.BeginSeries(1, 3);
+    QVERIFY(series);
+    QVERIFY(history.Store(Answer(*series, 2, false)));
+    const QString aside = history.TakeMovedAside();
+    QCOMPARE(aside.isEmpty(), sound);
+    if (!sound) QCOMPARE(Contents(aside), bytes);
+    QCOMPARE(Value(path, QStringLiteral("SELECT count(*) FROM answers WHERE verdict = 0")).toInt(),
+             1);
+    QTRY_COMPARE(checked, 1);
+    QCOMPARE(history.TakeMovedAside(), QString());
+    QCOMPARE(history.TakeProblem(), QString());
 }
 
 void TstHistory::damageFoundWhileOpen_data() {
@@ -1062,6 +1114,41 @@ void TstHistory::weakSpotWeights() {
     QFETCH(int, level);
     QFETCH(TWeights, weights);
     QCOMPARE(WeakSpotWeights(kinds, level), weights);
+}
+
+void TstHistory::userFolders_data() {
+    QTest::addColumn<QByteArray>("given");  // the variable's value; "(unset)" for none
+    QTest::addColumn<QString>("folder");    // under the home where it does not count
+    QTest::newRow("absolute") << QByteArray("/srv/learner/xdg") << "/srv/learner/xdg";
+    QTest::newRow("absolute, with a trailing slash") << QByteArray("/srv/xdg/") << "/srv/xdg";
+    QTest::newRow("relative") << QByteArray("xdg") << "";
+    QTest::newRow("relative with a dot") << QByteArray("./xdg") << "";
+    QTest::newRow("empty") << QByteArray("") << "";
+    QTest::newRow("unset") << QByteArray("(unset)") << "";
+}
+
+// The XDG rules: a variable that holds no absolute path is ignored, and the folder under the
+// home taken instead, for the data and the config folder alike; the history and the options
+// live under them.
+void TstHistory::userFolders() {
+    QFETCH(QByteArray, given);
+    QFETCH(QString, folder);
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        if (given == "(unset)") {
+            qunsetenv(variable);
+        } else {
+            qputenv(variable, given);
+        }
+    }
+    const QString home = QDir::homePath();
+    QCOMPARE(DataHome(), folder.isEmpty() ? home + QStringLiteral("/.local/share") : folder);
+    QCOMPARE(ConfigHome(), folder.isEmpty() ? home + QStringLiteral("/.config") : folder);
+    QCOMPARE(THistory::DefaultFolder(), DataHome() + QStringLiteral("/tarnello"));
+    QCOMPARE(SettingsFile(), ConfigHome() + QStringLiteral("/tarnello/tarnello.conf"));
+    qputenv("XDG_DATA_HOME", data);
+    qputenv("XDG_CONFIG_HOME", config);
 }
 
 QTEST_GUILESS_MAIN(TstHistory)

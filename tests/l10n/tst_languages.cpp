@@ -7,15 +7,20 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
 
+#include "tfprogress.hpp"
 #include "tftarnello.hpp"
+#include "thistory.hpp"
 #include "tlanguage.hpp"
 #include "window_controls.hpp"
 
@@ -29,8 +34,15 @@ int CaptionRoom(const QPushButton* button) {
     return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
 }
 
+// A caption as drawn: its menu letter's & is not.
+QString Drawn(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    return caption.replace(QChar(1), QLatin1Char('&'));
+}
+
 bool Fits(const QPushButton* button) {
-    return button->fontMetrics().horizontalAdvance(button->text()) <= CaptionRoom(button);
+    return button->fontMetrics().horizontalAdvance(Drawn(button->text())) <= CaptionRoom(button);
 }
 
 // The width a line edit gives its text: its contents less the margins it keeps.
@@ -63,6 +75,21 @@ void RemoveTranslations() {
     }
 }
 
+THistoryAnswer Answer(std::int64_t series, std::int32_t level, std::int32_t kind, bool correct,
+                      const char* mistake = nullptr) {
+    THistoryAnswer answer;
+    answer.series = series;
+    answer.level = level;
+    answer.separator = QStringLiteral(".");
+    answer.kind = kind;
+    answer.equation = QStringLiteral("log₂(4x + 1) = 3");
+    answer.solution = QStringLiteral("7/4");
+    answer.answer = correct ? QStringLiteral("7/4") : QStringLiteral("4");
+    answer.correct = correct;
+    if (mistake != nullptr) answer.mistake = QString::fromLatin1(mistake);
+    return answer;
+}
+
 QString Tr(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
 }
@@ -77,6 +104,8 @@ private slots:
         RemoveTranslations();
         QFETCH(QString, language);
         InstallTranslations(language);
+        // Dates, day names and numbers as that country writes them, as its desktop would give.
+        QLocale::setDefault(QLocale(language));
         window = std::make_unique<TfTarnello>();
         fTarnello = window.get();
         window->show();
@@ -88,6 +117,7 @@ private slots:
         fTarnello = nullptr;
         window.reset();
         RemoveTranslations();
+        QLocale::setDefault(QLocale::c());
     }
 
     void windowIsTranslated_data() { Languages(); }
@@ -239,6 +269,31 @@ private slots:
         QVERIFY(closing.seen);
     }
 
+    // Each tab of the progress window on a small history, its buttons' captions whole.
+    void progressFits_data() { Languages(); }
+    void progressFits() {
+        QFETCH(QString, language);
+        QTemporaryDir folder;
+        THistory history(folder.path());
+        QVERIFY(history.Open());
+        const auto series = history.BeginSeries(4, 3);
+        QVERIFY(series);
+        QVERIFY(history.Store(Answer(*series, 3, 1, true)));
+        QVERIFY(history.Store(Answer(*series, 3, 3, false, "domain")));
+        QVERIFY(history.Store(Answer(*series, 3, 4, false, "sum-rule")));
+        QVERIFY(history.Store(Answer(*series, 3, 2, false, "power-rule")));
+        QVERIFY(history.EndSeries(*series, 1));
+        TfProgress dialog(history.Progress());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* tabs = dialog.findChild<QTabWidget*>();
+        QVERIFY(tabs != nullptr);
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            Look(&dialog, QStringLiteral("progress-%1-%2.png").arg(language).arg(i));
+        }
+    }
+
 private:
     static void Languages() {
         QTest::addColumn<QString>("language");
@@ -263,7 +318,10 @@ private:
         QDir().mkpath(QStringLiteral(TARNELLO_SCREENSHOTS));
         dialog->grab().save(QStringLiteral(TARNELLO_SCREENSHOTS "/") + name);
         for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->isVisible()) QVERIFY2(Fits(button), qPrintable(button->text()));
+            if (button->isVisible()) {
+                QVERIFY2(Fits(button), qPrintable(button->text() + QLatin1Char(' ') +
+                                                  QString::number(button->width())));
+            }
         }
         const QRect screen = dialog->screen()->availableGeometry();
         QVERIFY2(dialog->width() <= screen.width() && dialog->height() <= screen.height(),

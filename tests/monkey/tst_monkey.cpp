@@ -92,11 +92,12 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    // The history, on as it is by default, and anything a dialog might save go to folders of
-    // the run's own.
+    // The history, on as it is by default, the options remembered and anything a dialog might
+    // save go to folders of the run's own.
     const QTemporaryDir data;
     const QTemporaryDir home;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
     // The program's own application object, so that an error escaping a handler reaches its
     // error dialog here as it would there.

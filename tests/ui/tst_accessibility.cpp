@@ -14,6 +14,7 @@
 #include "tarnello/explain.hpp"
 #include "tarnello/hints.hpp"
 #include "tarnello/spoken.hpp"
+#include "tfhints.hpp"
 #include "tftarnello.hpp"
 #include "window_controls.hpp"
 
@@ -31,6 +32,28 @@ QAccessibleInterface* Accessible(QObject* object) {
 }
 
 QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+
+// What a label read item by item says, an item a line.
+QString ItemsSaid(QObject* label) {
+    QAccessibleInterface* list = Accessible(label);
+    QStringList items;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* item = list->child(i);
+        if (item->role() != QAccessible::ListItem || item->parent() != list ||
+            list->indexOfChild(item) != i)
+            return QStringLiteral("item %1 is no item of the list").arg(i);
+        items << item->text(QAccessible::Name);
+    }
+    return items.join(QLatin1Char('\n'));
+}
+
+// The item of the list that has the keyboard, as a reader finds it.
+QString FocusedItem(QObject* label) {
+    QAccessibleInterface* item = Accessible(label)->focusChild();
+    if (item == nullptr) return QStringLiteral("no item");
+    if (!item->state().focused) return QStringLiteral("an item not focused");
+    return item->text(QAccessible::Name);
+}
 
 // A reader would garble or drop these; a spoken text holds none.
 bool InWords(const QString& text) {
@@ -224,10 +247,13 @@ private slots:
         auto* laHints = Child<QLabel>(Child<QWidget>(window.get(), "TfHints"), "laHints");
         const std::array<std::string, 3> hints = Hints(drawn.equation);
         QTest::keyClick(edAnswer1, Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(Name(laHints), QStringLiteral("1. ") + Said(hints[0]));
+        QCOMPARE(Accessible(laHints)->role(), QAccessible::List);
+        QCOMPARE(Name(laHints), QStringLiteral("Hints"));
+        QCOMPARE(ItemsSaid(laHints), QStringLiteral("1. ") + Said(hints[0]));
         QTest::keyClick(edAnswer1, Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(Name(laHints), QStringLiteral("1. %1\n2. %2").arg(Said(hints[0]), Said(hints[1])));
-        QVERIFY2(InWords(Name(laHints)), qPrintable(Name(laHints)));
+        QCOMPARE(ItemsSaid(laHints),
+                 QStringLiteral("1. %1\n2. %2").arg(Said(hints[0]), Said(hints[1])));
+        QVERIFY2(InWords(ItemsSaid(laHints)), qPrintable(ItemsSaid(laHints)));
     }
 
     // The worked solution's labels were named "Steps" and "Diagnosis"; now they say their
@@ -245,7 +271,7 @@ private slots:
         QString stepsSaid;
         QString diagnosisSaid;
         TModalWatch watch([&](QDialog* dialog) {
-            stepsSaid = Name(Child<QLabel>(dialog, "laSteps"));
+            stepsSaid = ItemsSaid(Child<QLabel>(dialog, "laSteps"));
             diagnosisSaid = Name(Child<QLabel>(dialog, "laDiagnosis"));
         });
         Child<QAction>(window.get(), "mHelpWorked")->trigger();
@@ -259,6 +285,75 @@ private slots:
                                                  "each step."),
                                    QLatin1String("."))
                           .toStdString()));
+    }
+
+    // Where the panel has the keyboard (a screen reader gives it), the next hint is taken as in
+    // the window and is the item the keyboard is on; Up and Down go back and forth.
+    void hintsOneByOne() {
+        const TDrawnEquation drawn = Next(SeedWith(2, 2), 2);
+        auto* panel = Child<QWidget>(window.get(), "TfHints");
+        auto* laHints = Child<QLabel>(panel, "laHints");
+        const std::array<std::string, 3> hints = Hints(drawn.equation);
+        const auto said = [&](int i) { return QStringLiteral("%1. ").arg(i + 1) + Said(hints[i]); };
+        QTest::keyClick(edAnswer1, Qt::Key_H, Qt::ControlModifier);
+        dynamic_cast<TfHints*>(panel)->TakeKeyboard();
+        QTRY_COMPARE(QApplication::focusWidget(), laHints);
+        QCOMPARE(FocusedItem(laHints), said(0));
+        QTest::keyClick(laHints, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(ItemsSaid(laHints), said(0) + QLatin1Char('\n') + said(1));
+        QTest::keyClick(laHints, Qt::Key_Down);
+        QCOMPARE(FocusedItem(laHints), said(1));
+        QTest::keyClick(laHints, Qt::Key_Down);
+        QCOMPARE(FocusedItem(laHints), said(1));
+        QTest::keyClick(laHints, Qt::Key_Up);
+        QCOMPARE(FocusedItem(laHints), said(0));
+        QTest::keyClick(laHints, Qt::Key_Up);
+        QCOMPARE(FocusedItem(laHints), said(0));
+    }
+
+    // Up and Down go through the worked solution's steps one at a time, each placed on its own
+    // lines; the dialog still closes on Return.
+    void workedSolutionStepByStep() {
+        const TDrawnEquation drawn = Next(SeedWith(2, 2), 2);
+        QTest::keyClicks(edAnswer1, QStringLiteral("5"));
+        QTest::keyClick(edAnswer1, Qt::Key_Return);
+        const std::vector<std::string> steps = WorkedSolution(drawn.equation, drawn.Solution);
+        QVERIFY(steps.size() >= 3);
+        const auto said = [&](std::size_t i) {
+            return i == 0 ? Said(steps[0]) : QStringLiteral("%1. %2").arg(i).arg(Said(steps[i]));
+        };
+        QStringList heard;
+        bool placed = true;
+        bool closed = false;
+        TModalWatch watch([&](QDialog* dialog) {
+            auto* laSteps = Child<QLabel>(dialog, "laSteps");
+            QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, "btClose"));
+            QTest::mouseClick(laSteps, Qt::LeftButton);
+            heard << FocusedItem(laSteps);
+            for (std::size_t i = 1; i < steps.size(); ++i) {
+                QTest::keyClick(laSteps, Qt::Key_Down);
+                heard << FocusedItem(laSteps);
+            }
+            QTest::keyClick(laSteps, Qt::Key_Up);
+            heard << FocusedItem(laSteps);
+            QAccessibleInterface* list = Accessible(laSteps);
+            for (int i = 1; i < list->childCount(); ++i) {
+                const QRect above = list->child(i - 1)->rect();
+                const QRect below = list->child(i)->rect();
+                placed = placed && !above.isEmpty() && above.bottom() < below.top() &&
+                         list->rect().contains(below);
+            }
+            QTest::keyClick(laSteps, Qt::Key_Return);
+            closed = !dialog->isVisible();
+        });
+        Child<QAction>(window.get(), "mHelpWorked")->trigger();
+        QVERIFY(watch.seen);
+        QStringList expected;
+        for (std::size_t i = 0; i < steps.size(); ++i) expected << said(i);
+        expected << said(steps.size() - 2);
+        QCOMPARE(heard, expected);
+        QVERIFY(placed);
+        QVERIFY(closed);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "tarnello/explain.hpp"
 #include "tftarnello.hpp"
 #include "window_controls.hpp"
 
@@ -156,8 +157,9 @@ private slots:
 
     void dialogs_data() {
         QTest::addColumn<QString>("dialog");
-        for (const char* dialog : {"About", "Close question", "Worked solution", "Review",
-                                   "Progress", "Clear history", "Error"}) {
+        for (const char* dialog :
+             {"About", "Close question", "Worked solution", "Longest worked solution", "Review",
+              "Progress", "Clear history", "Error"}) {
             QTest::newRow(dialog) << dialog;
         }
     }
@@ -173,6 +175,28 @@ private slots:
         } else if (dialog == QLatin1String("Worked solution")) {
             QTest::keyClicks(edAnswer1, QStringLiteral("123456/7"));
             Click(btSolve);
+            open = [this] { Trigger("mHelpWorked"); };
+        } else if (dialog == QLatin1String("Longest worked solution")) {
+            // The equation of the most steps among many, answered with a sum taken as the
+            // logarithm of the sum where it has one: its diagnosis runs to two sentences.
+            Click(btStart);
+            std::uint32_t longest = 1;
+            std::size_t most = 0;
+            for (std::uint32_t seed = 1; seed < 3000; ++seed) {
+                const TDrawnEquation drawn = Prepare(seed, 3, 1);
+                const std::size_t steps = WorkedSteps(drawn.equation, drawn.Solution).size();
+                if (steps > most) {
+                    most = steps;
+                    longest = seed;
+                }
+            }
+            edQuestions->setText(QStringLiteral("1"));
+            Prepare(longest, 3, 1);
+            Click(btStart);
+            QTest::keyClicks(edAnswer21, QStringLiteral("-123456/7"));
+            QTest::keyClicks(edAnswer22, QStringLiteral("98765/4"));
+            Click(btSolve);
+            QCOMPARE(edQuestion->text(), QStringLiteral("Equation 1 / 1"));
             open = [this] { Trigger("mHelpWorked"); };
         } else if (dialog == QLatin1String("Review")) {
             Click(btStart);

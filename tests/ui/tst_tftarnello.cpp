@@ -1315,8 +1315,9 @@ private slots:
     // the whole of it wherever it is shown.
     void longDiagnosisOnTheScreen() {
         QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
-        const auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
-        const QFontMetrics metrics = label->fontMetrics();
+        auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
+        const QFont font = DiagnosisFont(label->font());
+        const QFontMetrics metrics(font);
         const int width = label->contentsRect().width() - label->indent();
         const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {
             return drawn.Solution == "no solution" &&
@@ -1332,6 +1333,7 @@ private slots:
         const QString expected = Text(Diagnose("5", drawn.equation, drawn.Solution).Text());
         QCOMPARE(window->statusBar()->currentMessage(), expected);
         QCOMPARE(label->toolTip(), expected);
+        QCOMPARE(label->font(), font);
         const QStringList lines = label->text().split(QLatin1Char('\n'));
         const auto room = static_cast<qsizetype>(label->height() / metrics.lineSpacing());
         QCOMPARE(lines.size(), std::min<qsizetype>(room, 3));
@@ -1346,6 +1348,23 @@ private slots:
             shown.chop(1);
             QVERIFY2(expected.startsWith(shown), qPrintable(shown));
         }
+
+        // The whole of it is one click away on every screen: the bar opens the worked solution,
+        // which it heads. Once the score is out there is none to open.
+        QString heading;
+        const TModalWatch worked([&heading](QDialog* dialog) {
+            heading = Child<QLabel>(dialog, "laDiagnosis")->text().replace(u'\n', u' ');
+        });
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(worked.seen);
+        QCOMPARE(worked.title, QStringLiteral("Worked solution"));
+        QCOMPARE(heading, expected);
+        Click(btStart);
+        QVERIFY(edEval->text().startsWith(QLatin1String("Correct answers")));
+        const TModalWatch none;
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::qWait(20);
+        QVERIFY(!none.seen);
     }
 
     // A slip's diagnosis runs to two sentences. On a bar too low for both, the first, which says
@@ -1354,7 +1373,8 @@ private slots:
     void firstSentenceWhole() {
         QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         const auto* label = Child<QLabel>(window->statusBar(), "laDiagnosis");
-        const QFontMetrics metrics = label->fontMetrics();
+        const QFont font = DiagnosisFont(label->font());
+        const QFontMetrics metrics(font);
         const int width = window->statusBar()->width() - 2 * label->indent() - 8;
         int typed = 0;
         const std::uint32_t seed = FindSeed(3, 1, [&](const TDrawnEquation& drawn) {

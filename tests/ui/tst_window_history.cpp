@@ -103,11 +103,13 @@ class TestWindowHistory : public QObject, private TWindowControls {
     std::unique_ptr<QTemporaryDir> data;
     std::unique_ptr<TfTarnello> window;
 
-    // A data folder of its own for each test, so that every one starts without history.
+    // A data folder of its own for each test, so that every one starts without history, and
+    // with the options as they are at the first start.
     void NewData() {
         window.reset();
         data = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", data->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (data->path() + QStringLiteral("/config")).toLocal8Bit());
     }
 
     void Open() {
@@ -405,6 +407,46 @@ private slots:
         }
     }
 
+    void optionsRemembered_data() {
+        QTest::addColumn<QStringList>("clicked");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("weak");
+        QTest::newRow("as at first") << QStringList() << true << false;
+        QTest::newRow("Keep history off") << QStringList{"mOptionsKeepHistory"} << false << false;
+        QTest::newRow("Practice weak spots on") << QStringList{"mOptionsWeakSpots"} << true << true;
+        QTest::newRow("both, and back")
+            << QStringList{"mOptionsKeepHistory", "mOptionsWeakSpots", "mOptionsKeepHistory"}
+            << true << true;
+        QTest::newRow("level and format")
+            << QStringList{"mOptionsLevel1", "mOptionsResultDecimal"} << true << false;
+    }
+
+    // Keep history and Practice weak spots come back as they were left; every run starts at the
+    // level Intermediate with fractions, whatever the last one chose.
+    void optionsRemembered() {
+        QFETCH(QStringList, clicked);
+        QFETCH(bool, keep);
+        QFETCH(bool, weak);
+        for (int run = 0; run < 2; ++run) {
+            Open();
+            QCOMPARE(Item("mOptionsKeepHistory")->isChecked(), run == 0 || keep);
+            QCOMPARE(Item("mOptionsWeakSpots")->isChecked(), run == 1 && weak);
+            QVERIFY(Item("mOptionsLevel3")->isChecked());
+            QVERIFY(!Item("mOptionsLevel1")->isChecked());
+            QVERIFY(Item("mOptionsResultFraction")->isChecked());
+            QVERIFY(!Item("mOptionsResultDecimal")->isChecked());
+            if (run == 0) {
+                for (const QString& item : clicked) Item(qPrintable(item))->trigger();
+            }
+            window.reset();
+        }
+        // Under the config folder, away from the history; the level and the format write nothing.
+        const bool remembered = clicked.contains(QStringLiteral("mOptionsKeepHistory")) ||
+                                clicked.contains(QStringLiteral("mOptionsWeakSpots"));
+        QCOMPARE(QFileInfo::exists(data->filePath(QStringLiteral("config/tarnello/tarnello.conf"))),
+                 remembered);
+    }
+
     void aboutSaysWhatIsKept_data() {
         QTest::addColumn<QString>("history");
         QTest::addColumn<QString>("told");
@@ -673,6 +715,8 @@ private slots:
             QVERIFY(history.EndSeries(*series, 0));
         }
         Open();
+        // A draw of its own: ten equations weighted 6 to 3 are all of one kind once in sixty.
+        SeedRandom(3);
         Item("mOptionsLevel1")->trigger();  // which draws kind 1 alone
         const TModalWatch dialog(
             [](QDialog* shown) { Child<QPushButton>(shown, "btPractice")->click(); });
