@@ -257,8 +257,6 @@ TfTarnello::TfTarnello(QWidget* parent)
     connect(ui->sbStatus, &QStatusBar::messageChanged, this, &TfTarnello::ShowDiagnosis);
     installEventFilter(new TKeepStatusMessage(this));
     fHints = new TfHints(this);
-    // A screen reader gives the panel the keyboard: the next hint is taken from there too.
-    fHints->addAction(ui->mHelpHint);
 
     // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
     // tenth wider than the face the form was measured in: at 94% its captions fit their places.

@@ -288,7 +288,8 @@ private slots:
     }
 
     // Where the panel has the keyboard (a screen reader gives it), the next hint is taken as in
-    // the window and is the item the keyboard is on; Up and Down go back and forth.
+    // the window (a tool window keeps its window's shortcuts) and is the item the keyboard is
+    // on; Up and Down go back and forth.
     void hintsOneByOne() {
         const TDrawnEquation drawn = Next(SeedWith(2, 2), 2);
         auto* panel = Child<QWidget>(window.get(), "TfHints");
