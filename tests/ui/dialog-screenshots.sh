@@ -91,8 +91,10 @@ pictures() {
     await_file_menu
     xdotool key Down Return                        # Review series
     shoot "Series review" "$folder/series-review.png"
-    test -s "$folder/diagnosis.png" && test -s "$folder/worked-solution.png" &&
-        test -s "$folder/series-review.png"
+    local picture
+    for picture in diagnosis worked-solution series-review; do
+        test -s "$folder/$picture.png" || { echo "No picture $folder/$picture.png." >&2; return 1; }
+    done
 }
 
 xvfb_run pictures "$1" "$folder"
