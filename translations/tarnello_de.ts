@@ -2064,6 +2064,10 @@ Du kannst weiter üben wie bisher.</translation>
         <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
         <translation>Optionen, Verlauf führen ist aus: keine Antwort wird gespeichert, bis es wieder eingeschaltet ist. Der bisherige Verlauf liegt auf diesem Computer, %1.</translation>
     </message>
+    <message>
+        <source>Another program is holding the history file: what was answered since it took hold waits to be stored and is not in the export.</source>
+        <translation>Ein anderes Programm hält die Verlaufsdatei: was seitdem beantwortet wurde, wartet auf das Speichern und steht nicht im Export.</translation>
+    </message>
 </context>
 <context>
     <name>TfWorked</name>

@@ -2064,6 +2064,10 @@ Puedes practicar como antes.</translation>
         <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
         <translation>Opciones, Guardar historial está desactivado: no se guarda ninguna respuesta hasta que se vuelva a activar. El historial hasta ahora está en este ordenador, %1.</translation>
     </message>
+    <message>
+        <source>Another program is holding the history file: what was answered since it took hold waits to be stored and is not in the export.</source>
+        <translation>Otro programa tiene el archivo del historial: lo respondido desde entonces espera a guardarse y no está en la exportación.</translation>
+    </message>
 </context>
 <context>
     <name>TfWorked</name>

@@ -2064,6 +2064,10 @@ Vous pouvez vous entraîner comme avant.</translation>
         <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
         <translation>Options, Garder l’historique est désactivé&#x202f;: aucune réponse n’est conservée tant qu’il n’est pas réactivé. L’historique jusqu’ici est sur cet ordinateur, %1.</translation>
     </message>
+    <message>
+        <source>Another program is holding the history file: what was answered since it took hold waits to be stored and is not in the export.</source>
+        <translation>Un autre programme tient le fichier d’historique&#x202f;: ce qui a été répondu depuis attend d’être conservé et n’est pas dans l’export.</translation>
+    </message>
 </context>
 <context>
     <name>TfWorked</name>
