@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +46,10 @@ constexpr int RetryMs = 250;
 // The WAL is checkpointed after 16 pages (64 KiB) and cut back to that size, so that it never
 // takes a small disk's last room from the answers.
 constexpr int WalPages = 16;
-constexpr int WalBytes = 16 * 4096;
+// With room to spare the WAL is checkpointed as SQLite does by default, so that a store costs
+// one sync and not a checkpoint every few answers.
+constexpr int RoomyWalPages = 1000;
+constexpr qint64 RoomyBytes = qint64{64} * 1024 * 1024;
 // Less free space than a few pages is a full disk, whatever SQLite calls the failed write.
 constexpr qint64 FullBelowBytes = qint64{64} * 1024;
 
@@ -492,7 +496,7 @@ bool THistory::Owned(bool& newer) {
 bool THistory::Prepare() {
     for (const QString& statement :
          {QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("PRAGMA secure_delete = ON"),
-          QStringLiteral("PRAGMA journal_size_limit = %1").arg(WalBytes)}) {
+          QStringLiteral("PRAGMA journal_size_limit = %1").arg(WalPages * 4096)}) {
         if (!Exec(statement)) return false;
     }
     unchecked = false;
@@ -517,9 +521,28 @@ bool THistory::Prepare() {
         }
         query.finish();
     }
-    return Migrate() && Exec(QStringLiteral("PRAGMA journal_mode = WAL")) &&
-           Exec(QStringLiteral("PRAGMA synchronous = FULL")) &&
-           Exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(WalPages));
+    if (!Migrate() || !Exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+        !Exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
+        !Exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(WalPages))) {
+        return false;
+    }
+    walPages = WalPages;
+    return true;
+}
+
+// Sizes the WAL by the room left on the disk before each write; best effort, as the small WAL
+// is always safe.
+void THistory::SizeWal() {
+    struct statvfs disk {};
+    const bool roomy = statvfs(QFile::encodeName(folder).constData(), &disk) == 0 &&
+                       qint64(disk.f_bavail) * qint64(disk.f_frsize) >= RoomyBytes;
+    const int pages = roomy ? RoomyWalPages : WalPages;
+    if (pages == walPages) return;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    if (query.exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(qint64{pages} * 4096)) &&
+        query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(pages))) {
+        walPages = pages;
+    }
 }
 
 // The file, the folder or a journal that keeps the history from being written, if one does.
@@ -810,6 +833,7 @@ THistory::TWritten THistory::WriteOnce(const TWrite& write, QSqlError& error) {
 THistory::TWritten THistory::Write(const TWrite& write) {
     // Never into a file the check finds damaged.
     AwaitCheck();
+    if (writable) SizeWal();
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!writable) return TWritten::Lost;
         QSqlError error;

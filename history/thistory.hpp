@@ -185,6 +185,7 @@ private:
     bool Connect(bool readOnly, bool immutable = false);
     bool Owned(bool& newer);
     bool Prepare();
+    void SizeWal();
     void StartCheck();
     void AwaitCheck();
     bool OpenForReading(const QString& inTheWay);
@@ -211,6 +212,7 @@ private:
     bool damaged = false;
     bool waitTold = false;
     bool opening = false;
+    int walPages = 0;  // the WAL's checkpoint size on this connection
     bool checkLater = false;
     bool unchecked = false;   // opened with the check of the whole file still to come
     std::future<bool> check;  // whether the file is sound

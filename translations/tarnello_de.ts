@@ -303,6 +303,14 @@
         <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
         <translation>Es gibt eine Lösung, x = %1: sie ist eine gerundete Lösung von %2, und %3</translation>
     </message>
+    <message>
+        <source>x = %1 comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 entsteht, wenn man den Bruch mit dem Nenner multipliziert, statt ihn zu kürzen, %2</translation>
+    </message>
+    <message>
+        <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 ist eine gerundete Lösung, die entsteht, wenn man den Bruch mit dem Nenner multipliziert, statt ihn zu kürzen, %2</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -2055,6 +2063,10 @@ Du kannst weiter üben wie bisher.</translation>
     <message>
         <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
         <translation>Optionen, Verlauf führen ist aus: keine Antwort wird gespeichert, bis es wieder eingeschaltet ist. Der bisherige Verlauf liegt auf diesem Computer, %1.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the history file: what was answered since it took hold waits to be stored and is not in the export.</source>
+        <translation>Ein anderes Programm hält die Verlaufsdatei: was seitdem beantwortet wurde, wartet auf das Speichern und steht nicht im Export.</translation>
     </message>
 </context>
 <context>

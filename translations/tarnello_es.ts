@@ -303,6 +303,14 @@
         <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
         <translation>Hay una solución, x = %1: redondea una raíz de %2, y %3</translation>
     </message>
+    <message>
+        <source>x = %1 comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 sale de quitar el denominador en lugar de simplificar, %2</translation>
+    </message>
+    <message>
+        <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 redondea una raíz que sale de quitar el denominador en lugar de simplificar, %2</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -2055,6 +2063,10 @@ Puedes practicar como antes.</translation>
     <message>
         <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
         <translation>Opciones, Guardar historial está desactivado: no se guarda ninguna respuesta hasta que se vuelva a activar. El historial hasta ahora está en este ordenador, %1.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the history file: what was answered since it took hold waits to be stored and is not in the export.</source>
+        <translation>Otro programa tiene el archivo del historial: lo respondido desde entonces espera a guardarse y no está en la exportación.</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@
         <source>There is a solution, x = %1: it rounds a root of %2, and %3</source>
         <translation>Il y a une solution, x = %1&#x202f;: elle arrondit une racine de %2, et %3</translation>
     </message>
+    <message>
+        <source>x = %1 comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 vient de la multiplication par le dénominateur au lieu de la simplification, %2</translation>
+    </message>
+    <message>
+        <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
+        <translation>x = %1 arrondit une racine qui vient de la multiplication par le dénominateur au lieu de la simplification, %2</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -2055,6 +2063,10 @@ Vous pouvez vous entraîner comme avant.</translation>
     <message>
         <source>Options, Keep history is off: no answer is kept until it is turned on again. The history so far is on this computer, %1.</source>
         <translation>Options, Garder l’historique est désactivé&#x202f;: aucune réponse n’est conservée tant qu’il n’est pas réactivé. L’historique jusqu’ici est sur cet ordinateur, %1.</translation>
+    </message>
+    <message>
+        <source>Another program is holding the history file: what was answered since it took hold waits to be stored and is not in the export.</source>
+        <translation>Un autre programme tient le fichier d’historique&#x202f;: ce qui a été répondu depuis attend d’être conservé et n’est pas dans l’export.</translation>
     </message>
 </context>
 <context>

@@ -158,9 +158,18 @@ void TfTarnello::mFileExportClick(QObject*) {
         this, tr("Export history"), QDir::home().filePath(QStringLiteral("tarnello-history.csv")),
         tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    const TExportResult result =
+    // The export reads the file, so what waits for another program to let go goes in first.
+    history.History().Flush();
+    TExportResult result =
         RunExport(this, history.History().FilePath(), path, QFileInfo::exists(path));
     const QString written = tr("The history is in %1.").arg(QDir::toNativeSeparators(path));
+    if (history.History().Waiting() > 0 && result.outcome == TExportOutcome::Written) {
+        const QString held =
+            tr("Another program is holding the history file: what was answered "
+               "since it took hold waits to be stored and is not in the export.");
+        result.problem =
+            result.problem.isEmpty() ? held : result.problem + QStringLiteral("\n\n") + held;
+    }
     if (result.outcome == TExportOutcome::Written && result.problem.isEmpty()) {
         QMessageBox::information(this, tr("Export history"), written);
     } else if (result.outcome == TExportOutcome::Written) {

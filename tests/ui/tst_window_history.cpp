@@ -573,6 +573,47 @@ private slots:
         QVERIFY(lines[1].endsWith(",?,0,unanswered,0\r"));
     }
 
+    // An export made while another program holds the file says what is still waiting to go in.
+    void exportWhileHeldTellsWhatWaits() {
+        Open();
+        Start(3);
+        btSolve->click();
+        QProcess other;
+        other.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")),
+                    {THistory().FilePath()});
+        QVERIFY2(other.waitForStarted(), "sqlite3 is missing");
+        other.write(".timeout 5000\nBEGIN IMMEDIATE;\nSELECT 'held';\n");
+        QVERIFY(other.waitForReadyRead(5000));
+        {
+            const TModalCount dialogs;
+            btStart->click();
+            btSolve->click();
+            QTRY_COMPARE(dialogs.texts.size(), 1);
+        }
+        const QString path = data->filePath(QStringLiteral("answers.csv"));
+        std::optional<TModalWatch> told;
+        const TModalWatch files([&](QDialog* shown) {
+            qobject_cast<QFileDialog*>(shown)->selectFile(path);
+            told.emplace();
+            shown->accept();
+        });
+        Item("mFileExport")->trigger();
+        QVERIFY(told);
+        QTRY_VERIFY(told->seen);
+        QVERIFY2(
+            told->text.contains(QStringLiteral("waits to be stored and is not in the export.")),
+            qPrintable(told->text));
+        QVERIFY2(told->text.contains(QStringLiteral("The history is in %1.").arg(path)),
+                 qPrintable(told->text));
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().count('\n'), 2);
+
+        other.write("COMMIT;\n.quit\n");
+        QVERIFY(other.waitForFinished(5000));
+        QTRY_COMPARE(Count("answers"), 2);
+    }
+
     // A long export shows its progress over a window that keeps drawing; Cancel leaves no file
     // and nothing to tell.
     void exportCancelledFromItsProgress() {
