@@ -28,10 +28,11 @@ said() {
             -e 's/<\/\?speak>//g' || true
 }
 
-# Waits up to 15 s until more than COUNT utterances match PATTERN; prints the newest.
+# Waits until more than COUNT utterances match PATTERN, at most ORCA_WAIT seconds (60: a loaded
+# machine with two cores starts Orca slowly); prints the newest.
 await_said() {
     local pattern=$1 count=$2 lines
-    for _ in $(seq 150); do
+    for _ in $(seq $((${ORCA_WAIT:-60} * 10))); do
         lines=$(said | grep -E -- "$pattern" || true)
         if [ -n "$lines" ] && [ "$(wc -l <<<"$lines")" -gt "$count" ]; then
             tail -n 1 <<<"$lines"
@@ -42,7 +43,7 @@ await_said() {
     echo "--- Orca said" >&2
     said | tail -n 20 >&2
     kill -0 "${orca_pid:-0}" 2>/dev/null || echo "Orca itself has ended." >&2
-    fail "Orca said nothing matching \"$pattern\" within 15 s"
+    fail "Orca said nothing matching \"$pattern\" within ${ORCA_WAIT:-60} s"
 }
 
 heard() { said | grep -c -E -- "$1" || true; }
