@@ -431,6 +431,7 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         sqlite3_finalize(count);
     }
     if (sqlite3_prepare_v2(db, SelectAnswers, -1, &reader.statement, nullptr) != SQLITE_OK) {
+        result.damaged = Damage(sqlite3_extended_errcode(db));
         result.problem = ReadProblem(database, sqlite3_extended_errcode(db) & 0xff,
                                      QString::fromUtf8(sqlite3_errmsg(db)));
         return result;
@@ -453,7 +454,7 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
     csv.append("\r\n");
     std::int64_t rows = 0;
     std::int64_t last = 0;
-    bool damaged = false;
+    bool& damaged = result.damaged;
     int step = Seek(reader.statement, last);
     while (step == SQLITE_ROW || Damage(step)) {
         if (step != SQLITE_ROW) {
@@ -491,6 +492,7 @@ TExportResult ExportHistory(const QString& database, const QString& path, bool r
         step = sqlite3_step(reader.statement);
     }
     if (step != SQLITE_DONE) {
+        damaged = damaged || Damage(step);
         result.problem = ReadProblem(database, step & 0xff, QString::fromUtf8(sqlite3_errmsg(db)));
         return result;
     }

@@ -20,7 +20,8 @@ enum class TExportOutcome { Written, Cancelled, Failed };
 struct TExportResult {
     TExportOutcome outcome = TExportOutcome::Failed;
     std::int64_t rows = 0;
-    QString problem;  // why nothing was written; when written, what could not be read
+    QString problem;       // why nothing was written; when written, what could not be read
+    bool damaged = false;  // SQLite found the file damaged
 };
 
 // Writes every answer of the history file database to path; of a damaged file, every answer that

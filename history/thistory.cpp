@@ -880,6 +880,15 @@ bool THistory::Flush() {
 
 std::size_t THistory::Waiting() const { return waiting.size(); }
 
+void THistory::FoundDamaged() {
+    // Only a file this history writes is moved; one it only reads is left as it is.
+    if (!IsWritable()) return;
+    // The check made at opening may have found the damage too, and set the file aside itself.
+    const QString before = movedAside;
+    AwaitCheck();
+    if (movedAside == before && QFileInfo::exists(FilePath())) SetAsideDamaged();
+}
+
 std::optional<std::int64_t> THistory::BeginSeries(std::int32_t count, std::int32_t level,
                                                   bool practice) {
     if (!IsWritable()) return std::nullopt;

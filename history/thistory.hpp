@@ -143,6 +143,9 @@ public:
     bool Clear();
     // The damaged copies set aside beside the file, oldest first.
     [[nodiscard]] QStringList SetAside() const;
+    // Another reader of the file (the export) found it damaged: it is set aside as a store that
+    // met the damage would set it aside, what can be read going into the new file.
+    void FoundDamaged();
 
     [[nodiscard]] std::int64_t AnswerCount();
     // The last finished series, oldest first.

@@ -162,6 +162,7 @@ void TfTarnello::mFileExportClick(QObject*) {
     history.History().Flush();
     TExportResult result =
         RunExport(this, history.History().FilePath(), path, QFileInfo::exists(path));
+    if (result.damaged) history.History().FoundDamaged();
     const QString written = tr("The history is in %1.").arg(QDir::toNativeSeparators(path));
     if (history.History().Waiting() > 0 && result.outcome == TExportOutcome::Written) {
         const QString held =

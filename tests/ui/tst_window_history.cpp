@@ -132,6 +132,29 @@ class TestWindowHistory : public QObject, private TWindowControls {
         btSolve->click();
     }
 
+    // 150 answers in the file, then 32 KiB of it overwritten behind the window's back, with
+    // nothing of the file left in the window's cache.
+    void DamageWhileOpen() {
+        Open();
+        Start(400);
+        for (int i = 0; i < 150; ++i) {
+            btSolve->click();
+            btStart->click();
+        }
+        QCOMPARE(Count("answers"), 150);
+        QSqlQuery own(WindowConnection());
+        QVERIFY(own.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        own.finish();
+        {
+            QFile file(THistory().FilePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(4096));
+            file.write(QByteArray(32 * 1024, '\x5a'));
+        }
+        QVERIFY(own.exec(QStringLiteral("PRAGMA shrink_memory")));
+        own.finish();
+    }
+
 private slots:
     void init() { NewData(); }
     void cleanup() { window.reset(); }
@@ -270,24 +293,8 @@ private slots:
     // Damage planted while the window runs: the next verdict finds it, the file is set aside,
     // the learner is told once, and that verdict and the next are in the new file.
     void damageFoundWhileRunning() {
-        Open();
-        Start(400);
-        for (int i = 0; i < 150; ++i) {
-            btSolve->click();
-            btStart->click();
-        }
-        QCOMPARE(Count("answers"), 150);
-        QSqlQuery own(WindowConnection());
-        QVERIFY(own.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
-        own.finish();
-        {
-            QFile file(THistory().FilePath());
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.seek(4096));
-            file.write(QByteArray(32 * 1024, '\x5a'));
-        }
-        QVERIFY(own.exec(QStringLiteral("PRAGMA shrink_memory")));
-        own.finish();
+        DamageWhileOpen();
+        if (QTest::currentTestFailed()) return;
 
         const TModalCount dialogs;
         btSolve->click();
@@ -612,6 +619,32 @@ private slots:
         other.write("COMMIT;\n.quit\n");
         QVERIFY(other.waitForFinished(5000));
         QTRY_COMPARE(Count("answers"), 2);
+    }
+
+    // Damage that Export meets sets the file aside as a store meeting it would: the learner is
+    // told what the export holds and that the file was moved, and the next verdict is kept.
+    void exportMeetingDamageSetsItAside() {
+        DamageWhileOpen();
+        if (QTest::currentTestFailed()) return;
+        const QString path = data->filePath(QStringLiteral("answers.csv"));
+        const TModalCount dialogs;
+        const TModalWatch files([&](QDialog* shown) {
+            qobject_cast<QFileDialog*>(shown)->selectFile(path);
+            shown->accept();
+        });
+        Item("mFileExport")->trigger();
+        QTRY_COMPARE(dialogs.texts.size(), 2);
+        QVERIFY2(dialogs.texts[0].contains(QStringLiteral("damaged")),
+                 qPrintable(dialogs.texts[0]));
+        QVERIFY2(dialogs.texts[1].startsWith(QStringLiteral("The history file was damaged.")),
+                 qPrintable(dialogs.texts[1]));
+        const QString folder = QFileInfo(THistory().FilePath()).path();
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("history.sqlite.corrupt-*")}).size(), 1);
+        const int kept = Count("answers");
+        btSolve->click();
+        QTest::qWait(50);
+        QCOMPARE(dialogs.texts.size(), 2);
+        QCOMPARE(Count("answers"), kept + 1);
     }
 
     // A long export shows its progress over a window that keeps drawing; Cancel leaves no file
