@@ -380,6 +380,12 @@ TFinding WrongValue(const TTypedValue& typed, const TContext& c) {
 std::string SolutionValue(const TAsked& asked) { return "x = " + asked.written; }
 
 TMessage NoneLeftMessage(const TEquation& e, const TRoots& roots) {
+    if (detail::Vanishing(e)) {
+        return M(TARNELLO_TR("Diagnosis",
+                             "There is no solution: the two logarithms cancel, so the equation "
+                             "says 0 = %1, which no x satisfies."),
+                 {L(std::to_string(e.n))});
+    }
     const auto reduced = ReducedOf(e);
     const std::string root0 = detail::ExactText(roots.roots[0]);
     if (roots.count == 1) {

@@ -102,6 +102,17 @@ TMessage CheckLine(const TEquation& e, TRational root) {
 
 std::vector<TMessage> WorkedSteps(const TEquation& equation, std::string_view solution) {
     std::vector<TMessage> lines{L(EquationText(equation)), detail::RemovalStep(equation)};
+    const auto solutionLine = [&] {
+        return M(TARNELLO_TR("Steps", "Solution: %1"),
+                 {solution == NoSolutionText
+                      ? Message("Solution", TARNELLO_TR("Solution", "no solution"))
+                      : L(std::string(solution))});
+    };
+    if (detail::Vanishing(equation)) {
+        lines.push_back(detail::VanishedStep(equation));
+        lines.push_back(solutionLine());
+        return lines;
+    }
     const detail::TReduced reduced = detail::ShownReduction(equation);
     lines.push_back(
         M(TARNELLO_TR("Steps", "Reduced equation: %1"), {detail::ReducedSteps(reduced)}));
@@ -119,10 +130,7 @@ std::vector<TMessage> WorkedSteps(const TEquation& equation, std::string_view so
     for (int i = 0; i < roots.count; ++i) {
         lines.push_back(CheckLine(equation, roots.roots[static_cast<std::size_t>(i)]));
     }
-    lines.push_back(
-        M(TARNELLO_TR("Steps", "Solution: %1"),
-          {solution == NoSolutionText ? Message("Solution", TARNELLO_TR("Solution", "no solution"))
-                                      : L(std::string(solution))}));
+    lines.push_back(solutionLine());
     return lines;
 }
 

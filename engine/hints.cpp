@@ -100,6 +100,7 @@ TMessage RemovalHint(const TEquation& e) {
 }
 
 TMessage ReducedHint(const TEquation& equation) {
+    if (detail::Vanishing(equation)) return detail::VanishedStep(equation);
     const detail::TReduced reduced = detail::ShownReduction(equation);
     const TMessage steps = detail::ReducedSteps(reduced);
     const detail::TRoots roots = detail::RootsOf(reduced);

@@ -229,6 +229,15 @@ bool Cancelling(const TEquation& e) {
     return e.layout == 0 && e.sign == 0 && same(t[1], t[2]) && t[0].a != 0;
 }
 
+bool Vanishing(const TEquation& e) {
+    const auto& t = e.terms;
+    return e.kind == 4 && e.sign != 0 && t[0].a == t[1].a && t[0].b == t[1].b;
+}
+
+TMessage VanishedStep(const TEquation& e) {
+    return Step(TARNELLO_TR("Steps", "No x satisfies 0 = %1"), {Literal(std::to_string(e.n))});
+}
+
 namespace {
 
 // Of a quotient that cancels: its numerator and denominator, and the argument it equals.
@@ -253,6 +262,8 @@ bool QuotientCancels(const TEquation& e) {
 }
 
 TReduced ShownReduction(const TEquation& e) {
+    // 0x = 1 stands for 0 = n, which no x satisfies: no roots, and nothing that shows it.
+    if (Vanishing(e)) return {false, 0, 1, 0};
     if (Cancelling(e)) {
         const TTerm rest = e.layout == 2 ? e.terms[2] : e.terms[0];
         return {false, rest.a, 1 - rest.b, 0};
@@ -267,6 +278,12 @@ TReduced ShownReduction(const TEquation& e) {
 
 TMessage RemovalStep(const TEquation& e) {
     const auto& t = e.terms;
+    if (Vanishing(e)) {
+        return Step(
+            TARNELLO_TR("Steps",
+                        "The two logarithms cancel: %1 - %1 = 0, so the equation says 0 = %2"),
+            {Literal(LogOf(e.base, t[0])), Literal(std::to_string(e.n))});
+    }
     if (Cancelling(e)) {
         const TTerm twice = e.layout == 2 ? t[0] : t[1];
         const TTerm rest = e.layout == 2 ? t[2] : t[0];

@@ -81,13 +81,22 @@ namespace tarnello_u1::detail {
 // equal to 1: log(A) - log(A) = log(C), log(C) = log(A) - log(A).
 [[nodiscard]] bool Cancelling(const TEquation& equation);
 
+// Whether two logarithms of one argument are subtracted and equal a number: log(A) - log(A) = n.
+// The difference is 0 wherever it is defined and n is never 0 (that equation is drawn again), so
+// no x solves it.
+[[nodiscard]] bool Vanishing(const TEquation& equation);
+
+// What is left of such an equation once its logarithms cancel: "No x satisfies 0 = 2".
+[[nodiscard]] TMessage VanishedStep(const TEquation& equation);
+
 // Whether a quotient of two arguments ax and cx equals an argument with x: -6x / (2x) = 4x + 4.
 // The quotient is the number a/c wherever x ≠ 0.
 [[nodiscard]] bool QuotientCancels(const TEquation& equation);
 
 // The reduced equation as the worked solution and the hints show it: Reduce's, except where two
-// logarithms cancel, which leaves the other argument equal to 1, or a quotient of ax and cx
-// cancels to a number (the root where the cancelled argument is 0 lies outside the domain).
+// logarithms cancel, which leaves the other argument equal to 1 (or, equal to a number, no x at
+// all), or a quotient of ax and cx cancels to a number (the root where the cancelled argument is
+// 0 lies outside the domain).
 [[nodiscard]] TReduced ShownReduction(const TEquation& equation);
 
 // The arguments of the equation in order, once each (an argument written twice counts once).

@@ -311,6 +311,10 @@
         <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
         <translation>x = %1 ist eine gerundete Lösung, die entsteht, wenn man den Bruch mit dem Nenner multipliziert, statt ihn zu kürzen, %2</translation>
     </message>
+    <message>
+        <source>There is no solution: the two logarithms cancel, so the equation says 0 = %1, which no x satisfies.</source>
+        <translation>Es gibt keine Lösung: Die beiden Logarithmen heben sich auf, also besagt die Gleichung 0 = %1, und das erfüllt kein x.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1056,6 +1060,14 @@
     <message>
         <source>%1: %2; where x ≠ 0, %3 = %4: %5</source>
         <translation>%1: %2; für x ≠ 0 ist %3 = %4: %5</translation>
+    </message>
+    <message>
+        <source>No x satisfies 0 = %1</source>
+        <translation>Kein x erfüllt 0 = %1</translation>
+    </message>
+    <message>
+        <source>The two logarithms cancel: %1 - %1 = 0, so the equation says 0 = %2</source>
+        <translation>Die beiden Logarithmen heben sich auf: %1 - %1 = 0, also besagt die Gleichung 0 = %2</translation>
     </message>
 </context>
 <context>

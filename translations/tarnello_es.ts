@@ -311,6 +311,10 @@
         <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
         <translation>x = %1 redondea una raíz que sale de quitar el denominador en lugar de simplificar, %2</translation>
     </message>
+    <message>
+        <source>There is no solution: the two logarithms cancel, so the equation says 0 = %1, which no x satisfies.</source>
+        <translation>No hay solución: los dos logaritmos se anulan, así que la ecuación dice 0 = %1, y ningún x lo cumple.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1056,6 +1060,14 @@
     <message>
         <source>%1: %2; where x ≠ 0, %3 = %4: %5</source>
         <translation>%1: %2; para x ≠ 0, %3 = %4: %5</translation>
+    </message>
+    <message>
+        <source>No x satisfies 0 = %1</source>
+        <translation>Ningún x cumple 0 = %1</translation>
+    </message>
+    <message>
+        <source>The two logarithms cancel: %1 - %1 = 0, so the equation says 0 = %2</source>
+        <translation>Los dos logaritmos se anulan: %1 - %1 = 0, así que la ecuación dice 0 = %2</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,10 @@
         <source>x = %1 rounds a root that comes from clearing the fraction instead of cancelling it, %2</source>
         <translation>x = %1 arrondit une racine qui vient de la multiplication par le dénominateur au lieu de la simplification, %2</translation>
     </message>
+    <message>
+        <source>There is no solution: the two logarithms cancel, so the equation says 0 = %1, which no x satisfies.</source>
+        <translation>Il n’y a pas de solution&#x202f;: les deux logarithmes s’annulent, donc l’équation dit 0 = %1, ce qu’aucun x ne vérifie.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1056,6 +1060,14 @@
     <message>
         <source>%1: %2; where x ≠ 0, %3 = %4: %5</source>
         <translation>%1&#x202f;: %2&#x202f;; pour x ≠ 0, %3 = %4&#x202f;: %5</translation>
+    </message>
+    <message>
+        <source>No x satisfies 0 = %1</source>
+        <translation>Aucun x ne vérifie 0 = %1</translation>
+    </message>
+    <message>
+        <source>The two logarithms cancel: %1 - %1 = 0, so the equation says 0 = %2</source>
+        <translation>Les deux logarithmes s’annulent&#x202f;: %1 - %1 = 0, donc l’équation dit 0 = %2</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,8 @@ const TEquation zeroOfSum = Make(3, 0, 1, 2, {{-9, 10}, {7, 1}, {9, 10}});  // 0
 const TEquation eighths = Make(1, 0, 0, 2, {{8, 0}, {0, 1}});               // 1/8
 // log₃(3x + 5) - log₃(3x + 5) = log₃(6x - 10): the logarithms cancel, 11/6
 const TEquation cancelling = Make(3, 2, 0, 3, {{3, 5}, {3, 5}, {6, -10}});
+// log₃(5x - 7) - log₃(5x - 7) = 2: the logarithms cancel to 0, which is never 2: none
+const TEquation vanishing = Make(4, 0, 1, 3, {{5, -7}, {5, -7}}, 2);
 // log₈(8x + 1) = log₈(4x) - log₈(-9x): the quotient is -4/9, none
 const TEquation quotientNone = Make(3, 0, 0, 8, {{8, 1}, {4, 0}, {-9, 0}});
 
@@ -78,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
             "it, but there 3x + 5 = 0 and 6x - 10 = -20 < 0, so log₃(3x + 5) and log₃(6x - 10) "
             "are not defined.",
             true},
+        Row{vanishing, "7/5", TMistake::NoneLeft,
+            "There is no solution: the two logarithms cancel, so the equation says 0 = 2, which "
+            "no x satisfies."},
         Row{quotientNone, "0", TMistake::NoneLeft,
             "There is no solution: 72x = -13 gives x = -13/72, but there 8x + 1 = -4/9 < 0 and 4x "
             "= -13/18 < 0, so log₈(8x + 1) and log₈(4x) are not defined."}));
@@ -351,6 +356,11 @@ INSTANTIATE_TEST_SUITE_P(
         HintRow{Make(1, 0, 0, 5, {{0, 7}, {1, 0}}), "The argument must be positive: x > 0.",
                 "Equal logarithms of one base have equal arguments",
                 "Reduced equation: -x = -7; times -1: x = 7. Its root before the domain check: x "
-                "= 7."}));
+                "= 7."},
+        // Logarithms of one argument that cancel to a number: only the last hint concludes.
+        HintRow{vanishing, "The argument must be positive: 5x - 7 > 0, that is x > 7/5.",
+                "The two logarithms cancel: log₃(5x - 7) - log₃(5x - 7) = 0, so the equation says "
+                "0 = 2",
+                "No x satisfies 0 = 2"}));
 
 }  // namespace

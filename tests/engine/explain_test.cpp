@@ -68,6 +68,19 @@ TEST(WorkedSolution, LetsLogarithmsOfOneArgumentCancel) {
               "= 1");
 }
 
+// Subtracted from itself, a logarithm leaves 0, which no x makes a number other than 0.
+TEST(WorkedSolution, LetsLogarithmsOfOneArgumentCancelToANumber) {
+    const TResultFormatScope format(false);
+    EXPECT_EQ(Explain(Make(4, 0, 1, 3, {{5, -7}, {5, -7}}, 2)),
+              (std::vector<std::string>{
+                  "log₃(5x - 7) - log₃(5x - 7) = 2",
+                  "The two logarithms cancel: log₃(5x - 7) - log₃(5x - 7) = 0, so the equation "
+                  "says 0 = 2",
+                  "No x satisfies 0 = 2",
+                  "Solution: no solution",
+              }));
+}
+
 // A quotient of ax and cx is a number wherever x ≠ 0, and is written as one.
 TEST(WorkedSolution, CancelsAQuotientOfMonomials) {
     const TResultFormatScope format(false);
@@ -340,6 +353,12 @@ TEST(WorkedSolution, ReadsAsATeacherWritesItAndStaysTrue) {
             EXPECT_FALSE(std::regex_search(line, unitCoefficient)) << lines[n];
             EXPECT_EQ(line.find("+ -"), std::string::npos) << lines[n];
             EXPECT_EQ(line.find("- -"), std::string::npos) << lines[n];
+        }
+        // Logarithms of one argument that cancel to a number leave no equation to reduce.
+        if (lines[2].rfind("No x satisfies 0 = ", 0) == 0) {
+            EXPECT_EQ(lines.size(), 4U) << lines[0];
+            EXPECT_EQ(lines.back(), "Solution: no solution") << lines[0];
+            continue;
         }
 
         const std::string reduced = lines[2].substr(std::string("Reduced equation: ").size());
