@@ -591,8 +591,8 @@ TDiagnosis Diagnose(const TTypedAnswer& answer, const TEquation& equation,
                               "a semicolon and a blank between them: %1."),
                   {L(std::string(solution))}),
                 noted(M(TARNELLO_TR("Diagnosis",
-                                    "two values in one box are written with \"; \" between "
-                                    "them")))};
+                                    "two values in one box are written with a semicolon and "
+                                    "a blank between them")))};
     }
     if (matched == typed.size() && matched < count) {
         const std::size_t other = taken[0] ? 1 : 0;

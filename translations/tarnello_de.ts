@@ -228,10 +228,6 @@
         <translation>Die Werte sind richtig, aber zwei Werte in einem Feld werden durch Semikolon und Leerzeichen getrennt: %1.</translation>
     </message>
     <message>
-        <source>two values in one box are written with &quot;; &quot; between them</source>
-        <translation>zwei Werte in einem Feld werden durch „; “ getrennt</translation>
-    </message>
-    <message>
         <source>%1 is one solution; the other, %2, lies inside the domain too.</source>
         <translation>%1 ist eine Lösung; die andere, %2, liegt ebenfalls in der Definitionsmenge.</translation>
     </message>
@@ -314,6 +310,10 @@
     <message>
         <source>There is no solution: the two logarithms cancel, so the equation says 0 = %1, which no x satisfies.</source>
         <translation>Es gibt keine Lösung: Die beiden Logarithmen heben sich auf, also besagt die Gleichung 0 = %1, und das erfüllt kein x.</translation>
+    </message>
+    <message>
+        <source>two values in one box are written with a semicolon and a blank between them</source>
+        <translation>zwei Werte in einem Feld werden durch Semikolon und Leerzeichen getrennt</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>Los valores son correctos, pero dos valores en una casilla se escriben separados por un punto y coma y un espacio: %1.</translation>
     </message>
     <message>
-        <source>two values in one box are written with &quot;; &quot; between them</source>
-        <translation>dos valores en una casilla se escriben separados por «; »</translation>
-    </message>
-    <message>
         <source>%1 is one solution; the other, %2, lies inside the domain too.</source>
         <translation>%1 es una solución; la otra, %2, también está en el dominio.</translation>
     </message>
@@ -314,6 +310,10 @@
     <message>
         <source>There is no solution: the two logarithms cancel, so the equation says 0 = %1, which no x satisfies.</source>
         <translation>No hay solución: los dos logaritmos se anulan, así que la ecuación dice 0 = %1, y ningún x lo cumple.</translation>
+    </message>
+    <message>
+        <source>two values in one box are written with a semicolon and a blank between them</source>
+        <translation>dos valores en una casilla se escriben separados por un punto y coma y un espacio</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@
         <translation>Les valeurs sont justes, mais deux valeurs dans une même case s’écrivent séparées par un point-virgule et un espace&#x202f;: %1.</translation>
     </message>
     <message>
-        <source>two values in one box are written with &quot;; &quot; between them</source>
-        <translation>deux valeurs dans une même case s’écrivent séparées par «&#x202f;;&#x202f;»</translation>
-    </message>
-    <message>
         <source>%1 is one solution; the other, %2, lies inside the domain too.</source>
         <translation>%1 est une solution&#x202f;; l’autre, %2, appartient aussi à l’ensemble de définition.</translation>
     </message>
@@ -314,6 +310,10 @@
     <message>
         <source>There is no solution: the two logarithms cancel, so the equation says 0 = %1, which no x satisfies.</source>
         <translation>Il n’y a pas de solution&#x202f;: les deux logarithmes s’annulent, donc l’équation dit 0 = %1, ce qu’aucun x ne vérifie.</translation>
+    </message>
+    <message>
+        <source>two values in one box are written with a semicolon and a blank between them</source>
+        <translation>deux valeurs dans une même case s’écrivent séparées par un point-virgule et un espace</translation>
     </message>
 </context>
 <context>

@@ -246,14 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "decimals or fractions, here 2."},
         // The note tells what the diagnosis tells: here that the joint is not "; ".
         NoteRow{false, ".", minusFourAndFour, "4;-4",
-                "Right values, written in another form: two values in one box are written with "
-                "\"; \" between them, here -4; 4."},
+                "Right values, written in another form: two values in one box are written with a "
+                "semicolon and a blank between them, here -4; 4."},
         NoteRow{false, ".", minusFourAndFour, "-4 or 4",
-                "Right values, written in another form: two values in one box are written with "
-                "\"; \" between them, here -4; 4."},
+                "Right values, written in another form: two values in one box are written with a "
+                "semicolon and a blank between them, here -4; 4."},
         NoteRow{false, ".", Make(4, 0, 0, 3, {{-4, 3}, {5, 2}}, 1), "-1/4 or 3/5",
-                "Right values, written in another form: two values in one box are written with "
-                "\"; \" between them, here -1/4; 3/5."},
+                "Right values, written in another form: two values in one box are written with a "
+                "semicolon and a blank between them, here -1/4; 3/5."},
         NoteRow{false, ".", twoThirds, " 2/3",
                 "Right value, written in another form: the box takes the value without blanks, "
                 "here 2/3."},
@@ -268,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
         // whole box, yet 10 is not 1.
         NoteRow{true, ",", elevenOver28AndOne, "0,393;10", ""},
         NoteRow{true, ",", elevenOver28AndOne, "0,3930;1",
-                "Right values, written in another form: two values in one box are written with "
-                "\"; \" between them, here 0,393; 1."},
+                "Right values, written in another form: two values in one box are written with a "
+                "semicolon and a blank between them, here 0,393; 1."},
         NoteRow{true, ",", elevenOver28AndOne, "1 or 0,393",
-                "Right values, written in another form: two values in one box are written with "
-                "\"; \" between them, here 0,393; 1."},
+                "Right values, written in another form: two values in one box are written with a "
+                "semicolon and a blank between them, here 0,393; 1."},
         NoteRow{true, ",", elevenOver28AndOne, "0,393; 1,0", ""},
         // As many digits as a value may have on either side: read without overflow, and wrong.
         NoteRow{true, ".", fiveHalves, "999999999999.999999999", ""},
