@@ -18,13 +18,15 @@ expect() {  # what, text, expected part
     fi
 }
 
+# The narrow no-break space of French is written as its UTF-8 bytes: bash writes $'\u202f' as
+# it stands where the shell's own locale is not UTF-8.
 #     environment                          option         title                        key          none             decimal
 rows=(
     "LC_ALL=C.UTF-8"                       ""             "Tarnello worksheet: level"  "Answer key" "no solution"    "."
     "LANGUAGE=de LC_ALL=de_DE.UTF-8"       ""             "Tarnello-Arbeitsblatt: Stufe" "Lösungen" "keine Lösung"   ","
     "LANGUAGE=de LC_ALL=C.UTF-8"           ""             "Tarnello worksheet: level"  "Answer key" "no solution"    "."
     "LC_ALL=C.UTF-8"                       "--language=de" "Tarnello-Arbeitsblatt: Stufe" "Lösungen" "keine Lösung"  ","
-    "LC_ALL=C.UTF-8"                       "--language=fr_FR" "Fiche Tarnello"$'\u202f'": niveau" "Corrigé"      "pas de solution" ","
+    "LC_ALL=C.UTF-8"                       "--language=fr_FR" "Fiche Tarnello"$'\xe2\x80\xaf'": niveau" "Corrigé"      "pas de solution" ","
     "LC_ALL=C.UTF-8"                       "--language=es" "Hoja de Tarnello: nivel"   "Soluciones"   "sin solución"   ","
     "LANGUAGE=fr LC_ALL=fr_FR.UTF-8"       "--language=en" "Tarnello worksheet: level" "Answer key"   "no solution"    "."
 )
