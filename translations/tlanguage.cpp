@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 
 #include "tarnello/number.hpp"
 
@@ -13,9 +13,12 @@ namespace {
 const QString English = QStringLiteral("en");
 
 // The language part of a code, lower case: "de" of "de_AT", "de-AT" or "de_DE.UTF-8".
+// A loop and not a pattern: the first pattern a program uses costs its start the pattern compiler.
 QString LanguagePart(const QString& code) {
-    static const QRegularExpression end(QStringLiteral("[-_.@]"));
-    return code.left(code.indexOf(end)).toLower();
+    const auto end = std::find_if(code.begin(), code.end(), [](QChar c) {
+        return c == u'-' || c == u'_' || c == u'.' || c == u'@';
+    });
+    return code.first(end - code.begin()).toLower();
 }
 
 // As with gettext, a C or POSIX locale for messages means English whatever LANGUAGE says, so

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QWindow>
 #include <algorithm>
@@ -179,6 +178,22 @@ private:
     QLabel* label;
 };
 
+// A caption as the button shows it: "&&" is an ampersand, a lone "&" marks the mnemonic and is
+// not shown. A loop and not a pattern, since a first pattern costs the start its compiler.
+QString ShownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            shown += u'&';
+            ++i;
+        }
+    }
+    return shown;
+}
+
 // A radio button as a screen reader should know it, whether Qt keeps its group exclusive or the
 // window does.
 class TChoiceAccessible : public QAccessibleWidget {
@@ -190,10 +205,8 @@ public:
         if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
             return QAccessibleWidget::text(kind);
         }
-        // The caption without its mnemonic mark and the blank the form puts in front of it.
-        QString caption = Button()->text();
-        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        return caption.trimmed();
+        // The caption as it is shown, without the blank the form puts in front of it.
+        return ShownCaption(Button()->text()).trimmed();
     }
 
     [[nodiscard]] QAccessible::State state() const override {

@@ -120,6 +120,32 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // The language a locale code names, whatever its separators, country, encoding and case.
+    void knownLanguageOfCode_data() {
+        QTest::addColumn<QString>("language");  // the window's, which init opens
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("known");
+        const auto row = [](const char* code, const char* known) {
+            QTest::newRow(code) << QStringLiteral("en") << QString::fromLatin1(code)
+                                << QString::fromLatin1(known);
+        };
+        row("de", "de");
+        row("de_AT", "de");
+        row("de-AT", "de");
+        row("fr_FR.UTF-8", "fr");
+        row("es@euro", "es");
+        row("DE", "de");
+        row("en_GB", "en");
+        row("pt_BR", "");
+        row("deu", "");
+        row("", "");
+    }
+    void knownLanguageOfCode() {
+        QFETCH(QString, code);
+        QFETCH(QString, known);
+        QCOMPARE(KnownLanguage(code), known);
+    }
+
     void windowIsTranslated_data() { Languages(); }
     void windowIsTranslated() {
         QFETCH(QString, language);
