@@ -25,6 +25,7 @@
 #include "accessibility.hpp"
 #include "brokentext.hpp"
 #include "colours.hpp"
+#include "formfonts.hpp"
 #include "keys.hpp"
 #include "readable.hpp"
 #include "seriescaption.hpp"
@@ -258,22 +259,7 @@ TfTarnello::TfTarnello(QWidget* parent)
     installEventFilter(new TKeepStatusMessage(this));
     fHints = new TfHints(this);
 
-    // Designer keeps font sizes in points; the window is drawn in pixels. DejaVu Sans runs about a
-    // tenth wider than the face the form was measured in: at 94% its captions fit their places.
-    QFont font = ui->centralWidget->font();
-    font.setPixelSize(17);
-    font.setStretch(94);
-    ui->centralWidget->setFont(font);
-    font = ui->laResult->font();
-    font.setPixelSize(15);
-    ui->laResult->setFont(font);
-
-    // Labels and radio buttons size themselves to their captions from their places in the form.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{ui->Label1, ui->Label2, ui->Label3, ui->laResult,
-                                         ui->rbSolOne, ui->rbSolTwo, ui->edSolNone}) {
-        control->adjustSize();
-    }
+    DrawInFormFonts(*ui);
     const QFont standard = ui->centralWidget->font();
     for (QLineEdit* box : {ui->edQuestion, ui->edEquation, ui->edEval}) {
         box->setPalette(FormPalette());

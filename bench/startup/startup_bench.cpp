@@ -1,9 +1,10 @@
-// Start-up of Tarnello's window beside its own form shown bare and the toolkit's floor, on the
-// offscreen platform: the time from spawning a process to its window drawn with the event loop
-// idle, and the process's peak resident memory. The programs are spawned in turn, so that a slower
-// moment of the machine weighs on all alike; the ratios to the bare form are taken over the whole
-// run (target: at most 1.05 in time and 1.10 in memory). Every run keeps its history in a
-// temporary data folder.
+// Start-up of Tarnello's window beside its own form, shown bare and in the program's fonts, and the
+// toolkit's floor: the time from spawning a process to its window drawn with the event loop idle,
+// and the process's peak resident memory. The programs are spawned in turn, so that a slower
+// moment of the machine weighs on all alike, and each figure is the median of its run (targets
+// against the bare form: at most 1.05 in time and 1.10 in memory). Every run keeps its history in
+// a temporary data folder. The platform is offscreen; TARNELLO_BENCH_PLATFORM=xcb, under Xvfb,
+// times the start up to the window visible on an X display.
 
 #include <benchmark/benchmark.h>
 
@@ -15,13 +16,17 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "seed.hpp"
@@ -55,7 +60,10 @@ QString DataFolder(bool seeded) {
 // The progress harness finds the plugin beside the program, through Qt's plugin path; the others
 // are given none, so that no start looks in a folder more than the program does.
 std::vector<char*> ChildEnvironment(bool seeded, bool plugins) {
-    static std::string platform = "QT_QPA_PLATFORM=offscreen";
+    static std::string platform =
+        std::string("QT_QPA_PLATFORM=") + (std::getenv("TARNELLO_BENCH_PLATFORM") != nullptr
+                                               ? std::getenv("TARNELLO_BENCH_PLATFORM")
+                                               : "offscreen");
     static std::string data[2];
     static std::string pluginPath = std::string("QT_PLUGIN_PATH=") + TARNELLO_PLUGIN_FOLDER;
     data[seeded] = "XDG_DATA_HOME=" + DataFolder(seeded).toStdString();
@@ -133,51 +141,65 @@ std::optional<TStart> Start(const char* program, std::string& error, bool seeded
                   static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-void StartupBench(benchmark::State& state) {
-    std::string error;
-    // Once each untimed, so that all find the libraries in the page cache.
-    if (!Start(TARNELLO_FLOOR, error) || !Start(TARNELLO_BARE, error) ||
-        !Start(TARNELLO_SHOWN, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    TStart floor;
-    TStart bare;
-    TStart tarnello;
-    const auto add = [](TStart& sum, const TStart& one) {
-        sum.seconds += one.seconds;
-        sum.megabytes += one.megabytes;
-    };
-    for (auto _ : state) {
-        const auto f = Start(TARNELLO_FLOOR, error);
-        const auto b = Start(TARNELLO_BARE, error);
-        const auto t = Start(TARNELLO_SHOWN, error);
-        if (!f || !b || !t) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
-        add(floor, *f);
-        add(bare, *b);
-        add(tarnello, *t);
-        state.SetIterationTime(t->seconds);
-    }
-    if (!error.empty()) return;
-
-    using benchmark::Counter;
-    const auto mean = [](double sum) { return Counter(sum, Counter::kAvgIterations); };
-    state.counters["floor_ms"] = mean(floor.seconds * 1000);
-    state.counters["bare_ms"] = mean(bare.seconds * 1000);
-    state.counters["tarnello_ms"] = mean(tarnello.seconds * 1000);
-    state.counters["time_ratio"] = tarnello.seconds / bare.seconds;
-    state.counters["bare_time_ratio"] = bare.seconds / floor.seconds;
-    state.counters["floor_MB"] = mean(floor.megabytes);
-    state.counters["bare_MB"] = mean(bare.megabytes);
-    state.counters["tarnello_MB"] = mean(tarnello.megabytes);
-    state.counters["memory_ratio"] = tarnello.megabytes / bare.megabytes;
+// The middle of a run's samples, which one slow moment of the machine does not move.
+double Median(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
 }
 
-// The timed time of an iteration is Tarnello's start-up alone; the bare form and the floor are in
-// the counters, the ratios are Tarnello's to the bare form's.
+void StartupBench(benchmark::State& state) {
+    struct THarness {
+        const char* name;
+        const char* program;
+        std::vector<double> milliseconds;
+        std::vector<double> megabytes;
+    };
+    std::array<THarness, 4> harnesses{{{"floor", TARNELLO_FLOOR, {}, {}},
+                                       {"bare", TARNELLO_BARE, {}, {}},
+                                       {"fonts", TARNELLO_FONTS, {}, {}},
+                                       {"tarnello", TARNELLO_SHOWN, {}, {}}}};
+    std::string error;
+    // Once each untimed, so that all find the libraries in the page cache.
+    for (const THarness& harness : harnesses) {
+        if (!Start(harness.program, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (THarness& harness : harnesses) {
+            const auto start = Start(harness.program, error);
+            if (!start) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            harness.milliseconds.push_back(start->seconds * 1000);
+            harness.megabytes.push_back(start->megabytes);
+        }
+        state.SetIterationTime(harnesses.back().milliseconds.back() / 1000);
+    }
+
+    std::map<std::string, std::pair<double, double>> medians;
+    for (const THarness& harness : harnesses) {
+        const double ms = Median(harness.milliseconds);
+        const double mb = Median(harness.megabytes);
+        medians[harness.name] = {ms, mb};
+        state.counters[std::string(harness.name) + "_ms"] = ms;
+        state.counters[std::string(harness.name) + "_MB"] = mb;
+    }
+    const auto [tarnelloMs, tarnelloMb] = medians["tarnello"];
+    state.counters["time_ratio"] = tarnelloMs / medians["bare"].first;
+    state.counters["memory_ratio"] = tarnelloMb / medians["bare"].second;
+    state.counters["fonts_time_ratio"] = tarnelloMs / medians["fonts"].first;
+    state.counters["fonts_memory_ratio"] = tarnelloMb / medians["fonts"].second;
+    state.counters["bare_time_ratio"] = medians["bare"].first / medians["floor"].first;
+}
+
+// The timed time of an iteration is Tarnello's start-up alone; the others are in the counters, each
+// the median of its samples. time_ratio and memory_ratio are Tarnello's to the bare form's;
+// fonts_time_ratio and fonts_memory_ratio to the form in the program's fonts.
 BENCHMARK(StartupBench)
     ->Name("Startup")
     ->UseManualTime()
