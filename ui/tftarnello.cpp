@@ -257,7 +257,6 @@ TfTarnello::TfTarnello(QWidget* parent)
     ui->sbStatus->setFixedHeight(StatusBarHeight);
     connect(ui->sbStatus, &QStatusBar::messageChanged, this, &TfTarnello::ShowDiagnosis);
     installEventFilter(new TKeepStatusMessage(this));
-    fHints = new TfHints(this);
 
     DrawInFormFonts(*ui);
     const QFont standard = ui->centralWidget->font();
@@ -312,7 +311,6 @@ TfTarnello::TfTarnello(QWidget* parent)
     returns->Watch({ui->btStart, ui->btSolve, ui->rbSolOne, ui->edAnswer1, ui->rbSolTwo,
                     ui->edAnswer21, ui->edAnswer22, ui->edSolNone, ui->edQuestion, ui->edEquation,
                     ui->edEval});
-    CloseOnEscape(this, fHints);
     TriggerOnClick(laDiagnosis, ui->mHelpWorked);
     Connect(ui->edQuestions, &QLineEdit::returnPressed, &TfTarnello::edQuestionsReturn);
 
@@ -560,7 +558,7 @@ void TfTarnello::btStartClick(QObject*) {
     ui->mHelpWorked->setEnabled(false);
     ui->mHelpHint->setEnabled(false);
     ui->sbStatus->clearMessage();
-    fHints->hide();
+    if (fHints != nullptr) fHints->hide();
     // A screen reader says the focus only when it moves, and takes the text events of a box
     // that has the focus by then for a move it need not say: on a new equation the focus comes
     // to the answer box before the boxes are cleared.
@@ -702,7 +700,16 @@ void TfTarnello::mHelpHintClick(QObject*) {
         keep.always |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
     }
     keep.rather = QRect(ui->edEquation->mapToGlobal(QPoint(0, 0)), ui->edEquation->size());
-    fHints->ShowHints(shown, keep);
+    Hints()->ShowHints(shown, keep);
+}
+
+// The panel is built the first time a hint is taken: many series take none.
+TfHints* TfTarnello::Hints() {
+    if (fHints == nullptr) {
+        fHints = new TfHints(this);
+        CloseOnEscape(this, fHints);
+    }
+    return fHints;
 }
 
 void TfTarnello::edAnswer1Change(QObject*) { ui->rbSolOne->setChecked(true); }

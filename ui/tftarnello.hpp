@@ -77,6 +77,7 @@ private:
     void ReadablePlaceholders();
     void Place(QPoint place);
     void ShowDiagnosis(const QString& message);
+    [[nodiscard]] TfHints* Hints();
     // What the status bar says when it has no diagnosis: that practice of weak spots is on.
     [[nodiscard]] QString PracticeNote() const;
     bool CloseSeriesAsked();
@@ -118,7 +119,7 @@ private:
     std::optional<TPracticeRequest> aimed;
     QString sPractising;
     // Owned by the window through Qt's parent: the status bar's view of its message, and the
-    // hints of the shown equation.
+    // hints of the shown equation, once a hint has been taken.
     QLabel* laDiagnosis = nullptr;
     TfHints* fHints = nullptr;
     // The lines the status bar gives the diagnosis, as many as the screen leaves room for.

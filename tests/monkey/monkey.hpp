@@ -187,6 +187,9 @@ private:
     void PressHint();
     void Hinted();
     QString HintsShown() const;
+    // The hints panel once a hint has built it, and whether it is up.
+    QWidget* HintPanel() const;
+    bool HintsUp() const;
 
     // The close button or Alt+F4, as the window system sends them.
     void RequestClose();
@@ -220,7 +223,6 @@ private:
     std::int64_t lastStored = 0;
     QAction* resultDecimal = nullptr;
     QAction* hint = nullptr;
-    QWidget* hintPanel = nullptr;
     QString separator;
     QString otherSeparator;
 

@@ -37,7 +37,6 @@ TMonkey::TMonkey(std::uint32_t runSeed, TWatchdog& dog, TTally& totals)
     keepHistory = Child<QAction>(&window, "mOptionsKeepHistory");
     weakSpots = Child<QAction>(&window, "mOptionsWeakSpots");
     hint = Child<QAction>(&window, "mHelpHint");
-    hintPanel = Child<QWidget>(&window, "TfHints");
     // Connected after the window's own handlers, so these run when they have returned.
     QObject::connect(btStart, &QPushButton::clicked, &window, [this] { Took(true); });
     QObject::connect(btSolve, &QPushButton::clicked, &window, [this] { Took(false); });

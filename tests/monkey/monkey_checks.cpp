@@ -52,7 +52,7 @@ void TMonkey::Took(bool start) {
                          edAnswer22->text().isEmpty() && !rbSolOne->isChecked() &&
                          !rbSolTwo->isChecked() && !edSolNone->isChecked();
     click.message = window.statusBar()->currentMessage();
-    click.hintsShown = hintPanel->isVisible();
+    click.hintsShown = HintsUp();
     click.dialogs = closer.seen.size();
     click.keep = keepHistory->isChecked();
     click.weakSpots = weakSpots->isChecked();
@@ -82,7 +82,13 @@ void TMonkey::Hinted() {
     ++tally.hints;
 }
 
-QString TMonkey::HintsShown() const { return Child<QLabel>(hintPanel, "laHints")->text(); }
+QString TMonkey::HintsShown() const { return Child<QLabel>(HintPanel(), "laHints")->text(); }
+
+QWidget* TMonkey::HintPanel() const {
+    return window.findChild<QWidget*>(QStringLiteral("TfHints"));
+}
+
+bool TMonkey::HintsUp() const { return HintPanel() != nullptr && HintPanel()->isVisible(); }
 
 QString TMonkey::Described(const TDialogSeen& dialog) {
     return QStringLiteral("%1 \"%2\"%3")
@@ -108,7 +114,7 @@ void TMonkey::Check() {
     }
     // A dialog left open without holding the window up is closed, and counted, here.
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top != &window && top != hintPanel && top->isVisible() &&
+        if (top != &window && top != HintPanel() && top->isVisible() &&
             qobject_cast<QDialog*>(top) != nullptr) {
             closer.seen.push_back({QString::fromLatin1(top->metaObject()->className()),
                                    top->windowTitle(),
@@ -193,7 +199,7 @@ void TMonkey::Check() {
     }
     // The panel, when open, holds one numbered hint for each taken, and no more; a long one
     // goes on in indented lines.
-    if (hintPanel->isVisible()) {
+    if (HintsUp()) {
         int numbered = 0;
         bool inOrder = true;
         for (const QString& line : HintsShown().split(QLatin1Char('\n'))) {

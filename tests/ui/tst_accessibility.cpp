@@ -244,9 +244,9 @@ private slots:
     void hintsInWords() {
         edQuestions->setText(QStringLiteral("2"));
         const TDrawnEquation drawn = Next(SeedWith(2, 2), 2);
-        auto* laHints = Child<QLabel>(Child<QWidget>(window.get(), "TfHints"), "laHints");
         const std::array<std::string, 3> hints = Hints(drawn.equation);
         QTest::keyClick(edAnswer1, Qt::Key_H, Qt::ControlModifier);
+        auto* laHints = Child<QLabel>(Child<QWidget>(window.get(), "TfHints"), "laHints");
         QCOMPARE(Accessible(laHints)->role(), QAccessible::List);
         QCOMPARE(Name(laHints), QStringLiteral("Hints"));
         QCOMPARE(ItemsSaid(laHints), QStringLiteral("1. ") + Said(hints[0]));
@@ -292,11 +292,11 @@ private slots:
     // on; Up and Down go back and forth.
     void hintsOneByOne() {
         const TDrawnEquation drawn = Next(SeedWith(2, 2), 2);
-        auto* panel = Child<QWidget>(window.get(), "TfHints");
-        auto* laHints = Child<QLabel>(panel, "laHints");
         const std::array<std::string, 3> hints = Hints(drawn.equation);
         const auto said = [&](int i) { return QStringLiteral("%1. ").arg(i + 1) + Said(hints[i]); };
         QTest::keyClick(edAnswer1, Qt::Key_H, Qt::ControlModifier);
+        auto* panel = Child<QWidget>(window.get(), "TfHints");
+        auto* laHints = Child<QLabel>(panel, "laHints");
         dynamic_cast<TfHints*>(panel)->TakeKeyboard();
         QTRY_COMPARE(QApplication::focusWidget(), laHints);
         QCOMPARE(FocusedItem(laHints), said(0));

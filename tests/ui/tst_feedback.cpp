@@ -88,6 +88,12 @@ class TestFeedback : public QObject, private TWindowControls {
 
     QWidget* HintPanel() const { return Child<QWidget>(window.get(), "TfHints"); }
 
+    // The panel is built the first time a hint is taken.
+    bool HintsUp() const {
+        const auto* panel = window->findChild<QWidget*>(QStringLiteral("TfHints"));
+        return panel != nullptr && panel->isVisible();
+    }
+
     QString HintsShown() const { return Child<QLabel>(HintPanel(), "laHints")->text(); }
 
 private slots:
@@ -218,7 +224,9 @@ private slots:
         Click(btStart);  // the last passed over: the score
         QVERIFY(!mHelpHint->isEnabled());
         PressHint();
-        QVERIFY(!HintPanel()->isVisible());
+        QVERIFY(!HintsUp());
+        // No hint was taken, so the start built no panel for one.
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("TfHints")) == nullptr);
     }
 
     void hintsOneAtATime() {
@@ -255,9 +263,9 @@ private slots:
         const QStringList values = Text(drawn.Solution).split(QStringLiteral("; "));
         Answer(values.size() == 2 ? values.join(QLatin1Char('|')) : values[0]);
         QCOMPARE(edEval->text(), QStringLiteral("Your answer is correct!"));
-        QVERIFY(HintPanel()->isVisible());
+        QVERIFY(HintsUp());
         const TDrawnEquation second = Next(1, 2);
-        QVERIFY(!HintPanel()->isVisible());
+        QVERIFY(!HintsUp());
         PressHint();
         QCOMPARE(Unbroken(HintsShown()), QStringLiteral("1. ") + Text(Hints(second.equation)[0]));
         Answer(QString());
@@ -284,12 +292,12 @@ private slots:
         QTest::keyClicks(edAnswer1, QStringLiteral("12"));
         PressHint();
         if (answered) Answer(QStringLiteral("3"));
-        QVERIFY(HintPanel()->isVisible());
+        QVERIFY(HintsUp());
         auto* target = Child<QWidget>(window.get(), qPrintable(focus));
         target->setFocus();
         const QString verdict = edEval->text();
         QTest::keyClick(target, Qt::Key_Escape);
-        QVERIFY(!HintPanel()->isVisible());
+        QVERIFY(!HintsUp());
         QCOMPARE(QApplication::focusWidget(), target);
         QCOMPARE(edAnswer1->text(), answered ? QStringLiteral("123") : QStringLiteral("12"));
         QCOMPARE(edEval->text(), verdict);
@@ -298,16 +306,16 @@ private slots:
         // Taken again, then moved on from with Return after the verdict: gone with the equation.
         if (!answered) Answer(QString());
         PressHint();
-        QVERIFY(!HintPanel()->isVisible());
+        QVERIFY(!HintsUp());
         edEval->setFocus();
         QTest::keyClick(edEval, Qt::Key_Return);
         QCOMPARE(edQuestion->text(), QStringLiteral("Equation 2 / 2"));
         PressHint();
-        QVERIFY(HintPanel()->isVisible());
+        QVERIFY(HintsUp());
         Answer(QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(edEval->text(), QStringLiteral("Correct answers = 0; Success = 0%"));
-        QVERIFY(!HintPanel()->isVisible());
+        QVERIFY(!HintsUp());
     }
 
     // Closing the panel loses nothing: the next press brings back the hints taken so far.
