@@ -1,10 +1,11 @@
 // Start-up of Tarnello's window beside its own form, shown bare and in the program's fonts, and the
 // toolkit's floor: the time from spawning a process to its window drawn with the event loop idle,
 // and the process's peak resident memory. The programs are spawned in turn, so that a slower
-// moment of the machine weighs on all alike, and each figure is the median of its run (targets
-// against the bare form: at most 1.05 in time and 1.10 in memory). Every run keeps its history in
-// a temporary data folder. The platform is offscreen; TARNELLO_BENCH_PLATFORM=xcb, under Xvfb,
-// times the start up to the window visible on an X display.
+// moment of the machine weighs on all alike; each figure is the median of its run, and each ratio
+// the median of the ratios within a round (targets against the bare form: at most 1.05 in time
+// and 1.10 in memory). Every run keeps its history in a temporary data folder. The platform is
+// offscreen; TARNELLO_BENCH_PLATFORM=xcb, under Xvfb, times the start up to the window drawn on
+// an X display.
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +23,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "seed.hpp"
@@ -181,20 +180,27 @@ void StartupBench(benchmark::State& state) {
         state.SetIterationTime(harnesses.back().milliseconds.back() / 1000);
     }
 
-    std::map<std::string, std::pair<double, double>> medians;
     for (const THarness& harness : harnesses) {
-        const double ms = Median(harness.milliseconds);
-        const double mb = Median(harness.megabytes);
-        medians[harness.name] = {ms, mb};
-        state.counters[std::string(harness.name) + "_ms"] = ms;
-        state.counters[std::string(harness.name) + "_MB"] = mb;
+        state.counters[std::string(harness.name) + "_ms"] = Median(harness.milliseconds);
+        state.counters[std::string(harness.name) + "_MB"] = Median(harness.megabytes);
     }
-    const auto [tarnelloMs, tarnelloMb] = medians["tarnello"];
-    state.counters["time_ratio"] = tarnelloMs / medians["bare"].first;
-    state.counters["memory_ratio"] = tarnelloMb / medians["bare"].second;
-    state.counters["fonts_time_ratio"] = tarnelloMs / medians["fonts"].first;
-    state.counters["fonts_memory_ratio"] = tarnelloMb / medians["fonts"].second;
-    state.counters["bare_time_ratio"] = medians["bare"].first / medians["floor"].first;
+    // A ratio is the median of the ratios within each round, whose starts ran a moment apart:
+    // the machine's speed drifts, and jumps, between rounds far more than within one.
+    const auto ratio = [](const std::vector<double>& of, const std::vector<double>& to) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < of.size() && i < to.size(); ++i)
+            ratios.push_back(of[i] / to[i]);
+        return Median(ratios);
+    };
+    const THarness& floor = harnesses[0];
+    const THarness& bare = harnesses[1];
+    const THarness& fonts = harnesses[2];
+    const THarness& tarnello = harnesses[3];
+    state.counters["time_ratio"] = ratio(tarnello.milliseconds, bare.milliseconds);
+    state.counters["memory_ratio"] = ratio(tarnello.megabytes, bare.megabytes);
+    state.counters["fonts_time_ratio"] = ratio(tarnello.milliseconds, fonts.milliseconds);
+    state.counters["fonts_memory_ratio"] = ratio(tarnello.megabytes, fonts.megabytes);
+    state.counters["bare_time_ratio"] = ratio(bare.milliseconds, floor.milliseconds);
 }
 
 // The timed time of an iteration is Tarnello's start-up alone; the others are in the counters, each
